@@ -1,0 +1,38 @@
+# Top-level entry points: `make demo` builds and runs vizodaz on an example fuel,
+# `make test` installs what the tests need, builds everything (plain and with
+# AddressSanitizer/UndefinedBehaviorSanitizer) and runs every test.
+BUILD     ?= build
+SAN_BUILD ?= build-san
+JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
+DEMO_FUEL ?= examples/n-heptane.inp
+
+.PHONY: all build build-san demo test test-plain test-san deps clean
+
+all: build
+
+build:
+	cmake -S . -B $(BUILD) -DBRALO_WERROR=ON
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-san:
+	cmake -S . -B $(SAN_BUILD) -DBRALO_WERROR=ON -DBRALO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+
+deps:
+	@bash tools/install_deps.sh
+
+demo: deps build
+	@bash tools/run_demo.sh $(BUILD) $(DEMO_FUEL)
+
+test-plain: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-san: build-san
+	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+test: deps
+	$(MAKE) test-plain
+	$(MAKE) test-san
+
+clean:
+	rm -rf $(BUILD) $(SAN_BUILD)

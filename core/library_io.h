@@ -1,0 +1,35 @@
+// The library folder, the token reader of the record libraries, the version
+// line and the header of generated files.
+#ifndef BRALO_CORE_LIBRARY_IO_H
+#define BRALO_CORE_LIBRARY_IO_H
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+/// Library folder prefix taken from an environment variable (BRALO_LIB by default).
+class libPath {
+ public:
+  libPath();
+  /// Reads the variable; an unset or empty variable gives an empty prefix,
+  /// otherwise the value with "/" appended when it does not end in "/".
+  void setFromEnv(const std::string& variable);
+  /// The prefix joined to the file name by plain concatenation.
+  std::string filePath(const std::string& fileName) const;
+  const std::string& prefix() const { return prefix_; }
+
+ private:
+  std::string prefix_;
+};
+
+/// Next token of a record library; 0 on success, -1 when no complete token is left.
+int readToken(std::istream& in, std::string& token);
+/// Reads n tokens into the list; -1 (with the tokens read so far) when the stream ends first.
+int readTokens(std::istream& in, int n, std::vector<std::string>& tokens);
+/// Writes the program's version text and a newline to standard output.
+void printVersion();
+/// Writes the four-line "!" header of generated files.
+void writeHeader(std::ostream& out);
+
+#endif
