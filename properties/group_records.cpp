@@ -1,0 +1,144 @@
+// Keys, neighbour order and record readers of groupAtom and groupCyclic.
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <utility>
+
+#include "core/text_util.h"
+#include "properties/groups.h"
+
+namespace {
+
+// Decimal text to int as atoi reads it (sign and leading digits, else 0),
+// but clamped to the int range instead of overflowing.
+int tokenToInt(const std::string& token) {
+  long value = std::strtol(token.c_str(), nullptr, 10);
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+// Reads one token holding a number; -1 at the end of the stream.
+int readNumber(std::istream& in, int& value) {
+  std::string token;
+  if (readToken(in, token) != 0) return -1;
+  value = tokenToInt(token);
+  return 0;
+}
+
+// Reads one token and checks that it is exactly the expected keyword.
+int expectToken(std::istream& in, const char* expected) {
+  std::string token;
+  if (readToken(in, token) != 0) return -1;
+  return token == expected ? 0 : -1;
+}
+
+int readNeighbor(std::istream& in, groupNeighbor& slot) {
+  if (expectToken(in, "groupNeighbor{") != 0) return -1;
+  if (readNumber(in, slot.order) != 0) return -1;
+  if (readNumber(in, slot.element) != 0) return -1;
+  if (readNumber(in, slot.multiOrder) != 0) return -1;
+  if (slot.multiOrder > 0 && readNumber(in, slot.multiElement) != 0) return -1;
+  return expectToken(in, "}");
+}
+
+}  // namespace
+
+std::string groupNeighbor::key() const {
+  return intToStrZ(order, 1) + intToStrZ(element, 2) + intToStrZ(multiOrder, 1) +
+         (multiOrder > 0 ? intToStrZ(multiElement, 2) : std::string("00"));
+}
+
+void groupAtom::clear() {
+  element = 0;
+  radical = 0;
+  nNeighbors = 0;
+  for (groupNeighbor& slot : neighbors) slot = groupNeighbor();
+}
+
+std::string groupAtom::key() const {
+  std::string text = intToStrZ(element, 2) + intToStrZ(radical, 1) + intToStrZ(nNeighbors, 1);
+  int used = std::min(nNeighbors, static_cast<int>(neighbors.size()));
+  for (int i = 0; i < used; ++i) text += neighbors[i].key();
+  return text;
+}
+
+void groupAtom::sortNeighbors() {
+  int used = std::min(nNeighbors, static_cast<int>(neighbors.size()));
+  for (int i = 0; i < used - 1; ++i)
+    for (int j = i + 1; j < used; ++j)
+      if (neighbors[j].key() < neighbors[i].key()) std::swap(neighbors[i], neighbors[j]);
+}
+
+int groupAtom::read(std::istream& in) {
+  if (expectToken(in, "groupAtom{") != 0) return -1;
+  if (readNumber(in, element) != 0) return -1;
+  if (readNumber(in, radical) != 0) return -1;
+  if (readNumber(in, nNeighbors) != 0) return -1;
+  if (nNeighbors > static_cast<int>(neighbors.size())) return -1;
+  for (int i = 0; i < nNeighbors; ++i)
+    if (readNeighbor(in, neighbors[i]) != 0) return -1;
+  return expectToken(in, "}");
+}
+
+std::string groupCycAtom::key() const { return intToStrZ(element, 2) + intToStrZ(attr, 1); }
+
+std::string groupCycAtom::bondKey() const { return intToStrZ(bondToNext, 1); }
+
+int groupCycAtom::read(std::istream& in) {
+  if (expectToken(in, "groupCycAtom{") != 0) return -1;
+  if (readNumber(in, element) != 0) return -1;
+  if (readNumber(in, attr) != 0) return -1;
+  if (readNumber(in, bondToNext) != 0) return -1;
+  return expectToken(in, "}");
+}
+
+std::string groupCyclic::key() const {
+  std::string text = intToStrZ(ringSize, 3);
+  for (const groupCycAtom& atom : atoms) text += atom.key() + atom.bondKey();
+  return text;
+}
+
+int groupCyclic::read(std::istream& in) {
+  if (expectToken(in, "groupCyclic{") != 0) return -1;
+  if (readNumber(in, ringSize) != 0) return -1;
+  if (ringSize < 0) return -1;
+  atoms.resize(static_cast<std::size_t>(ringSize));
+  for (groupCycAtom& atom : atoms)
+    if (atom.read(in) != 0) return -1;
+  return expectToken(in, "}");
+}
+
+void groupCyclic::canonicalize() {
+  const int n = static_cast<int>(atoms.size());
+  if (ringSize < 1 || n < 1) return;
+  // Walking backwards the bond into atom i from the walk's next atom is the
+  // bond stored on the atom before i.
+  auto walk = [&](int start, int step, std::vector<groupCycAtom>* out) {
+    std::string text;
+    for (int t = 0; t < n; ++t) {
+      int i = ((start + step * t) % n + n) % n;
+      groupCycAtom atom = atoms[i];
+      if (step < 0) atom.bondToNext = atoms[(i - 1 + n) % n].bondToNext;
+      text += atom.key() + atom.bondKey();
+      if (out) out->push_back(atom);
+    }
+    return text;
+  };
+  std::string best;
+  int bestStart = 0;
+  int bestStep = 1;
+  for (int s = 0; s < n; ++s)
+    for (int step : {-1, 1}) {
+      std::string text = walk(s, step, nullptr);
+      if (text > best) {
+        best = text;
+        bestStart = s;
+        bestStep = step;
+      }
+    }
+  std::vector<groupCycAtom> ordered;
+  ordered.reserve(atoms.size());
+  walk(bestStart, bestStep, &ordered);
+  atoms = ordered;
+}
