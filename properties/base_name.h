@@ -1,0 +1,11 @@
+// Formula text of element counts, used for base names of species.
+#ifndef BRALO_PROPERTIES_BASE_NAME_H
+#define BRALO_PROPERTIES_BASE_NAME_H
+
+#include <map>
+#include <string>
+
+/// Symbols in formula order, each followed by its count when above 1; counts below 1 are left out.
+std::string formulaOfCounts(const std::map<int, int>& counts);
+
+#endif
