@@ -1,0 +1,272 @@
+// Chain records, chain codes and texts, and the canonical ordering of chain
+// sets. Codes are compared as byte strings; every sort is an exchange sort
+// that exchanges only on strict inequality, because the canonical numbering
+// depends on which of several equal chains stays first.
+#include <iostream>
+
+#include "core/element_table.h"
+#include "core/molecule.h"
+#include "core/text_util.h"
+
+std::string rpsAtmAttr(int radical) {
+  static const std::vector<std::string> symbols = {" ", ".", ":", "!", "#"};
+  if (radical < 0 || radical >= static_cast<int>(symbols.size())) {
+    std::cout << "ERROR rpsAtmAttr [undefined]\n";
+    return "?";
+  }
+  return symbols[radical];
+}
+
+std::string rpsBndOrdr(int order) {
+  static const std::vector<std::string> symbols = {" ", "-", "=", "%"};
+  if (order < 0 || order >= static_cast<int>(symbols.size())) {
+    std::cout << "ERROR rpsBndOrdr [undefined]\n";
+    return "?";
+  }
+  return symbols[order];
+}
+
+namespace {
+
+// Order of the first slot of atom `from` leading to `to`; 0 when they are not
+// bonded (only an inconsistent record gives such a chain).
+int slotOrder(const molecInfo& structure, int from, int to) {
+  if (from < 0 || from >= structure.nAtoms) return 0;
+  const atomInfo& a = structure.atoms[from];
+  for (int j = 0; j < a.nBonds && j < 4; ++j)
+    if (a.bonds[j].nbrIndex == to) return a.bonds[j].order;
+  return 0;
+}
+
+// Length of the run of equal leading indices of two chains.
+int commonPrefix(const atomChain& x, const atomChain& y) {
+  int limit = x.n < y.n ? x.n : y.n;
+  int p = 0;
+  while (p < limit && x.atomIndex[p] == y.atomIndex[p]) ++p;
+  return p;
+}
+
+// Index right after the common prefix with chain 0; -1 when the chain has none.
+int nextAfter(const atomChain& chain, int prefix) {
+  return prefix < chain.n ? chain.atomIndex[prefix] : -1;
+}
+
+}  // namespace
+
+void atomChain::set(int newEndMark, int newStartMark, int newN, const std::vector<int>& indices,
+                    const molecInfo& structure) {
+  endMark = newEndMark;
+  startMark = newStartMark;
+  if (newN < 0) newN = 0;
+  if (newN > static_cast<int>(indices.size())) newN = static_cast<int>(indices.size());
+  n = newN;
+  atomIndex.assign(indices.begin(), indices.begin() + n);
+
+  static const atomInfo noAtom{};
+  chainCode = intToStrZ(n, 3);
+  chainText.clear();
+  for (int p = 0; p < n; ++p) {
+    int idx = atomIndex[p];
+    const atomInfo& a =
+        (idx >= 0 && idx < structure.nAtoms) ? structure.atoms[idx] : noAtom;
+    bool last = p == n - 1;
+    int branch;
+    if (endMark != 0) {
+      branch = a.nBonds - 2;
+    } else if (p == 0 && startMark != 0) {
+      branch = a.nBonds - 2;
+    } else if (p == 0) {
+      // An open chain that begins at its first atom has no bond before it.
+      branch = last ? a.nBonds : a.nBonds - 1;
+    } else {
+      branch = last ? a.nBonds - 1 : a.nBonds - 2;
+    }
+    chainCode += intToStrZ(a.element, 2);
+    chainCode += intToStrZ(a.radical, 1);
+    chainCode += intToStrZ(branch, 1);
+    chainText += rightJustify(globalElements.get(a.element).symbol, 2);
+    chainText += rpsAtmAttr(a.radical);
+    if (!last || endMark != 0) {
+      int next = last ? atomIndex[0] : atomIndex[p + 1];
+      int order = slotOrder(structure, idx, next);
+      chainCode += intToStrZ(order, 1);
+      chainText += rpsBndOrdr(order);
+    }
+  }
+}
+
+int atomChain::hasAtom(int k) const {
+  for (int p = 0; p < n; ++p)
+    if (atomIndex[p] == k) return 1;
+  return 0;
+}
+
+int atomChain::isAromatic6() const {
+  if (endMark == 0) return 0;
+  std::string digits;
+  for (std::size_t pos = 7; pos < chainCode.size(); pos += 5) digits += chainCode[pos];
+  return (digits == "121212" || digits == "212121") ? 1 : 0;
+}
+
+void chainGroups::add(int size, int position, int subCount) {
+  groupSize.push_back(size);
+  groupPos.push_back(position);
+  nSub.push_back(subCount);
+  subSize.push_back(std::vector<int>(4, 0));
+  ++nGroups;
+}
+
+void molecByChains::clear() {
+  nChains = 0;
+  chains.clear();
+}
+
+void molecByChains::add(const atomChain& chain) {
+  chains.push_back(chain);
+  nChains = static_cast<int>(chains.size());
+}
+
+int molecByChains::compare(const molecByChains& other) const {
+  int n = nChains < other.nChains ? nChains : other.nChains;
+  for (int k = 0; k < n; ++k) {
+    int c = chains[k].chainCode.compare(other.chains[k].chainCode);
+    if (c != 0) return c > 0 ? 1 : 0;
+  }
+  return nChains > other.nChains ? 1 : 0;
+}
+
+int molecByChains::isDifferent(const molecByChains& other) const {
+  if (nChains != other.nChains) return 1;
+  for (int k = 0; k < nChains; ++k)
+    if (chains[k].chainCode != other.chains[k].chainCode) return 1;
+  return 0;
+}
+
+int molecByChains::isSame(const molecByChains& other) const { return isDifferent(other) ? 0 : 1; }
+
+void molecByChains::swapChains(int a, int b) {
+  if (a < 0 || b < 0 || a >= nChains || b >= nChains || a == b) return;
+  std::swap(chains[a], chains[b]);
+}
+
+void molecByChains::copyRange(int first, int count, const molecByChains& other) {
+  std::vector<atomChain> picked;
+  int k = other.nChains - first;
+  if (count < k) k = count;
+  if (first >= 0)
+    for (int i = 0; i < k; ++i) picked.push_back(other.chains[first + i]);
+  chains.swap(picked);
+  nChains = static_cast<int>(chains.size());
+}
+
+void molecByChains::getChainGroups(chainGroups& groups) const {
+  groups = chainGroups();
+  if (nChains < 2) return;
+  const atomChain& main = chains[0];
+  int prevPrefix = -1;
+  for (int c = 1; c < nChains; ++c) {
+    int p = commonPrefix(chains[c], main);
+    if (c > 1 && p == prevPrefix) {
+      ++groups.groupSize.back();
+    } else {
+      groups.add(1, p, 0);
+    }
+    prevPrefix = p;
+  }
+  int first = 1;
+  for (int g = 0; g < groups.nGroups; ++g) {
+    int pos = groups.groupPos[g];
+    groups.nSub[g] = 0;
+    int prevNext = -2;
+    for (int c = first; c < first + groups.groupSize[g]; ++c) {
+      int next = nextAfter(chains[c], pos);
+      if (c > first && next == prevNext) {
+        ++groups.subSize[g][groups.nSub[g] - 1];
+      } else {
+        if (groups.nSub[g] >= static_cast<int>(groups.subSize[g].size()))
+          groups.subSize[g].push_back(0);
+        groups.subSize[g][groups.nSub[g]] = 1;
+        ++groups.nSub[g];
+      }
+      prevNext = next;
+    }
+    first += groups.groupSize[g];
+  }
+}
+
+void molecByChains::orderBranches() {
+  if (nChains <= 2) return;
+  const atomChain& main = chains[0];
+  for (int c = 1; c < nChains - 1; ++c) {
+    for (int d = c + 1; d < nChains; ++d) {
+      int pc = commonPrefix(chains[c], main);
+      int pd = commonPrefix(chains[d], main);
+      bool exchange = pd < pc;
+      if (!exchange && pd == pc) {
+        int nc = nextAfter(chains[c], pc);
+        int nd = nextAfter(chains[d], pd);
+        exchange = nd < nc || (nd == nc && chains[c].chainCode < chains[d].chainCode);
+      }
+      if (exchange) swapChains(c, d);
+    }
+  }
+
+  chainGroups groups;
+  getChainGroups(groups);
+  int b = 1;
+  for (int g = 0; g < groups.nGroups; ++g) {
+    int m = groups.nSub[g];
+    std::vector<molecByChains> subs(m);
+    int e = 0;
+    for (int s = 0; s < m; ++s) {
+      int size = groups.subSize[g][s];
+      subs[s].copyRange(b + e, size, *this);
+      if (subs[s].nChains > 1) subs[s].sortChains();
+      e += size;
+    }
+    for (int k = 0; k < m - 1; ++k)
+      for (int l = k + 1; l < m; ++l)
+        if (subs[l].compare(subs[k]) == 1) std::swap(subs[k], subs[l]);
+    int pos = b;
+    for (const molecByChains& sub : subs)
+      for (const atomChain& chain : sub.chains) chains[pos++] = chain;
+    b += groups.groupSize[g];
+  }
+}
+
+void molecByChains::sortChains() {
+  if (nChains < 2) return;
+  for (int k = 0; k < nChains - 1; ++k)
+    for (int j = k + 1; j < nChains; ++j)
+      if (chains[k].chainCode < chains[j].chainCode) swapChains(k, j);
+
+  int t = 0;
+  for (const atomChain& chain : chains)
+    if (chain.chainCode == chains[0].chainCode) ++t;
+  if (t < 2 && nChains < 3) return;
+
+  molecByChains best = *this;
+  best.orderBranches();
+  for (int j = 2; j < t; ++j) {
+    molecByChains candidate = *this;
+    candidate.swapChains(1, j);
+    candidate.orderBranches();
+    if (candidate.compare(best) == 1) best = candidate;
+  }
+  *this = best;
+}
+
+void molecByChains::getAtomOrder(int nAtoms, std::vector<int>& order,
+                                 std::vector<int>& map) const {
+  map.assign(nAtoms > 0 ? nAtoms : 0, -1);
+  order.clear();
+  int k = 0;
+  for (const atomChain& chain : chains) {
+    for (int p = 0; p < chain.n; ++p) {
+      int x = chain.atomIndex[p];
+      if (x < 0 || x >= nAtoms || map[x] != -1) continue;
+      order.push_back(x);
+      map[x] = k++;
+    }
+  }
+}
