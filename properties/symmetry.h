@@ -1,0 +1,30 @@
+// Helpers shared by the symmetry number computations of open-chain and
+// cyclic species. The operations themselves are members of molecInfo and
+// molecule (core/molecule.h); these are the pieces both files use.
+#ifndef BRALO_PROPERTIES_SYMMETRY_H
+#define BRALO_PROPERTIES_SYMMETRY_H
+
+#include <string>
+#include <vector>
+
+#include "core/molecule.h"
+
+/// Hydrogens of atom i, negative counts taken as none.
+int flooredNumH(const molecInfo& structure, int i);
+
+/// Branch chain set of the branch that leaves atom c through its neighbour x:
+/// every path from c through x to a terminal atom, in canonical chain order.
+/// Gives -1 when the walk met a ring, else 0.
+int getBranchChains(const molecInfo& structure, int c, int x, molecByChains& set);
+
+/// Internal rotors of the branch that leaves `centre` through `first`:
+/// their count and the product of their symmetry numbers (1 for none).
+void getBranchRotors(const molecInfo& structure, int centre, int first, int& nRot,
+                     int& rotProduct);
+
+/// Pucker codes of the ring conformations listed for a ring pattern (every
+/// rotation and reversal of every matching table row, each followed by its
+/// complement, without repeats); the list is replaced. Gives their number.
+int lookUpRingPattern(const std::string& pattern, std::vector<std::string>& puckerCodes);
+
+#endif

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/library_io.h"
+#include "core/molecule.h"
+#include "core/smiles.h"
+#include "properties/groups.h"
+#include "test_support.h"
+
+namespace {
+
+// The group library of the fixture folder (a few groups, one ring, one radical).
+const groupLibrary& fixtureGroups() {
+  static groupLibrary* groups = nullptr;
+  if (!groups) {
+    captureStdout([&] {
+      groups = new groupLibrary();
+      setenv("BRALO_GROUP_LINE_LIB", BRALO_TEST_FIXTURES "/properties/group_line", 1);
+      libPath path;
+      path.setFromEnv("BRALO_GROUP_LINE_LIB");
+      EXPECT_EQ(groups->load("grp_main.dat", "grp_cyc.dat", "grp_rad.dat", path), 0);
+    });
+  }
+  return *groups;
+}
+
+molecule species(const std::string& smiles, const std::string& name, bool canonical = true) {
+  molecInfo info;
+  molSMILES parser;
+  EXPECT_EQ(parser.parse(smiles, info), 0) << smiles;
+  molecule m;
+  m.set(info, name);
+  if (canonical) {
+    EXPECT_EQ(m.makeUnique(), 0) << smiles;
+  }
+  return m;
+}
+
+}  // namespace
+
+TEST(GroupLine, Lines) {
+  struct Case {
+    const char* smiles;
+    const char* name;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"CCC", "C3H8", " C3H8 M C 3 H 8 $ C/C/H3 2 C/C2/H2 1 $ 2 18"},
+      // counts of 1 are written
+      {"C", "CH4", " CH4 M C 1 H 4 $ C/H4 1 $ 0 12"},
+      // a radical: marked R, its radical group after the second "$"
+      {"[CH2]CC", "nC3H7", " nC3H7 R C 3 H 7 $ C/C/H3 2 C/C2/H2 1 $ CJ/C/H2 2 6"},
+      // a radical environment the radical table lacks is still a radical
+      {"C[CH]C", "iC3H7", " iC3H7 R C 3 H 7 $ C/C/H3 2 C/C2/H2 1 $ ? 2 18"},
+      // an alcohol; groups in byte order of their names
+      {"CCO", "C2H5OH", " C2H5OH M C 2 H 6 O 1 $ C/C/H2/O 1 C/C/H3 1 O/C/H 1 $ 2 3"},
+      // aromatic ring: no ring-correction group
+      {"Cc1ccccc1", "C7H8", " C7H8 M C 7 H 8 $ C/CB/H3 1 CB/C 1 CB/H 5 $ 1 6"},
+      // saturated ring: its ring-correction group comes first, count 1
+      {"CC1CCCCC1", "C7H14",
+       " C7H14 M C 7 H 14 $ CYCLOHEXANE 1 C/C/H3 1 C/C2/H2 5 C/C3/H 1 $ 1 3"},
+      // no counted group at all
+      {"O=O", "O2", " O2 M O 2 $ $ 0 2"},
+  };
+  for (const Case& c : cases) {
+    molecule m = species(c.smiles, c.name);
+    std::string line;
+    std::string out = captureStdout([&] { line = m.getSpeciesGroupLine(fixtureGroups()); });
+    EXPECT_EQ(line, c.line) << c.smiles;
+    EXPECT_EQ(out, "") << c.smiles;
+  }
+}
+
+// A species handed in before canonicalisation still gets its true line:
+// never one with the symmetry number 0.
+TEST(GroupLine, CanonicalisesFirst) {
+  const char* smiles[] = {"CC(C)(C)C", "OCC", "C1CCC(C)CC1"};
+  for (const char* s : smiles) {
+    molecule raw = species(s, "X", false);
+    ASSERT_EQ(raw.unique, 0);
+    molecule done = species(s, "X");
+    std::string rawLine;
+    std::string out = captureStdout([&] { rawLine = raw.getSpeciesGroupLine(fixtureGroups()); });
+    EXPECT_EQ(rawLine, done.getSpeciesGroupLine(fixtureGroups())) << s;
+    EXPECT_EQ(out, "") << s;
+    EXPECT_EQ(raw.unique, 0);  // the caller's molecule is left as it was
+    EXPECT_NE(rawLine.substr(rawLine.size() - 2), " 0") << s;
+  }
+
+  // Marked canonical but without its chains: the line is built from a
+  // canonical copy as well.
+  molecule noChains = species("CC(C)(C)C", "C5H12");
+  std::string expected = noChains.getSpeciesGroupLine(fixtureGroups());
+  noChains.chains.clear();
+  EXPECT_EQ(noChains.getSpeciesGroupLine(fixtureGroups()), expected);
+}
+
+TEST(GroupLine, NoLineWithoutSymmetryNumber) {
+  molecule empty;
+  empty.name = "EMPTY";
+  std::string line = "stale";
+  std::string out = captureStdout([&] { line = empty.getSpeciesGroupLine(fixtureGroups()); });
+  EXPECT_EQ(line, "");
+  EXPECT_NE(out.find("ERROR molecule::getSpeciesGroupLine [not canonical] [EMPTY]\n"),
+            std::string::npos);
+}
