@@ -2,6 +2,7 @@
 // four-line thermo record. The n-th record pairs with the n-th line of
 // structcode's name/SMILES csv; the output is a complete thermo section.
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -75,12 +76,12 @@ int tagRecords(lineInput& thermo, lineInput& list, std::ostream& out) {
     int r = readRecordLine(thermo, lines[0]);
     if (r == 1) return 0;
     if (r < 0) return -1;
-    const std::string recordName = lines[0].substr(0, lines[0].find(' '));
-    if (recordName.empty() || recordName.size() > maxRecordNameLength) {
-      std::cout << " " << thermo.name() << ", line " << thermo.lineNumber() << ": "
-                << (recordName.empty() ? "no species name at the start of a record"
-                                       : "species name longer than 18 characters")
-                << "!\n";
+    // The name field is columns 1-18; column 19 may follow without a blank.
+    const std::string recordName =
+        lines[0].substr(0, std::min(lines[0].find(' '), maxRecordNameLength));
+    if (recordName.empty()) {
+      std::cout << " " << thermo.name() << ", line " << thermo.lineNumber()
+                << ": no species name at the start of a record!\n";
       return -1;
     }
     for (int k = 1; k < 4; ++k) {
