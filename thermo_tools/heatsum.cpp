@@ -31,8 +31,12 @@ const std::size_t maxTitleLength = 70;
 const int maxElementPairs = 4;
 const int maxGroupPairs = 20;
 
-// Value columns of a GAV line: Hf (kcal/mol), S and Cp at 300, 400, 500, 600,
-// 800, 1000 and 1500 K (cal/(mol K)), each in a 7-character window.
+// A GAV file: a title line, any lines whose first token does not begin with a
+// digit, a line whose first token is the number of groups, then one line per
+// group. A group line holds the name in columns 1-14 and nine values in
+// 7-character windows from column 15 (printf "%-14s" then nine "%7.2f"; a
+// blank window marks a value not known): Hf (kcal/mol), then S and Cp at 300,
+// 400, 500, 600, 800, 1000 and 1500 K (cal/(mol K)).
 const int valueCount = 9;
 const std::size_t firstValueColumn = 14;
 const std::size_t valueWidth = 7;
