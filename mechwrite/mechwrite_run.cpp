@@ -1,0 +1,155 @@
+#include "mechwrite/mechwrite_run.h"
+
+#include <fstream>
+#include <iostream>
+#include <set>
+
+#include "core/library_io.h"
+#include "mechwrite/line_io.h"
+#include "mechwrite/mech_outputs.h"
+#include "mechwrite/rate_macros.h"
+#include "mechwrite/reaction_keys.h"
+#include "mechwrite/reaction_parser.h"
+#include "mechwrite/text_format.h"
+#include "mechwrite/thermo_table.h"
+
+namespace {
+
+struct runOptions {
+  int lowerCase = 0;
+  int noAppend = 0;
+  int appendNox = 0;
+};
+
+// 0 with the options set, -1 for a command line that is not one of the six forms.
+int readOptions(const std::vector<std::string>& args, runOptions& options) {
+  if (args.size() < 2 || args.size() > 3) return -1;
+  if (args.size() == 2) return 0;
+  const std::string& o = args[2];
+  if (o == "-l") {
+    options.lowerCase = 1;
+  } else if (o == "--no_append") {
+    options.noAppend = 1;
+  } else if (o == "-l--no_append") {
+    options.lowerCase = options.noAppend = 1;
+  } else if (o == "--append_nox") {
+    options.appendNox = 1;
+  } else if (o == "-l--append_nox") {
+    options.lowerCase = options.appendNox = 1;
+  } else {
+    return -1;
+  }
+  return 0;
+}
+
+int writeError(const std::string& name) {
+  std::cout << "Error writing " << name << ".\n";
+  return 1;
+}
+
+}  // namespace
+
+int runMechwrite(const std::vector<std::string>& args) {
+  std::set<int> usedElementSet;
+  libPath folder;
+  rateMacroTable macros;
+  thermoTable thermo;
+  mechReaction reaction;
+
+  runOptions options;
+  if (readOptions(args, options) != 0) {
+    std::cout << "usage: mechwrite rxnin thmin "
+              << "[-l|--no_append|-l--no_append|--append_nox|-l--append_nox]\n";
+    return 1;
+  }
+  const std::string& rxnin = args[0];
+  const std::string& thmin = args[1];
+  const std::string base = stripRlnSuffix(rxnin, "_rln.inp");
+  const std::string rxnName = base + "_rxn.inp";
+  const std::string spcName = base + "_spc.inp";
+  const std::string thmName = base + "_thm.dat";
+  const std::string fuelName = base + "_fue.log";
+
+  // Library data come first and are always part of the mechanism; the user's
+  // file adds the species the generated reactions name. Everything is read
+  // here, before any output exists, so a thermo input may share an output's name.
+  thermo.reset();
+  thermo.loadLibrary("bas_thrm.dat", folder);
+  thermo.markAllUsed();
+  if (options.appendNox) {
+    thermo.loadLibrary("nox_thrm.dat", folder);
+    thermo.markAllUsed();
+  }
+  thermo.loadUser(thmin);
+
+  std::set<std::string> writtenKeys;
+  if (!options.noAppend) {
+    libraryReactionKeys("bas_rxns.inp", folder, thermo, writtenKeys);
+    if (options.appendNox) libraryReactionKeys("nox_rxns.inp", folder, thermo, writtenKeys);
+  }
+
+  std::ofstream rxnOut(rxnName);
+  if (!rxnOut) return writeError(rxnName);
+  std::ifstream rxnIn(rxnin);
+  if (!rxnIn) {
+    std::cout << "Error reading " << rxnin << ".\n";
+    return 1;
+  }
+  std::ifstream fuelIn(fuelName);
+  rxnOut << "reactions      cal/mole  moles\n";
+  std::cout << leftJustify(" reaction", 48) << "      delH      delS\n";
+  std::cout << std::string(48, ' ') << "  kcal/mol cal/K/mol\n";
+
+  std::string line;
+  bool failed = false;
+  while (!failed && readLine(rxnIn, line) == 0) {
+    int code = classifyLine(line, reaction, thermo, macros);
+    if (code == -1) {
+      failed = true;
+    } else if (code == 0) {
+      std::string fallOffBody =
+          !reaction.isSum && macros.get(reaction.macroName).fallOff == 1 ? "(+M)" : "";
+      if (!writtenKeys.insert(reactionKey(reaction.reactants, reaction.products, fallOffBody))
+               .second) {
+        std::cout << "WARNING duplicate reaction [" << trimBlanks(reaction.equation()) << "] not written.\n";
+        continue;
+      }
+      if (reaction.evaluate(thermo, macros, rateTemperatures) != 0) {
+        failed = true;
+      } else {
+        reaction.write(rxnOut, rateTemperatures);
+      }
+    } else if (code == 20) {
+      rxnOut << line << '\n';
+    }
+  }
+  rxnIn.close();
+  if (failed) return 1;
+  if (!options.noAppend) {
+    appendLibraryReactions(rxnOut, "bas_rxns.inp", folder);
+    if (options.appendNox) appendLibraryReactions(rxnOut, "nox_rxns.inp", folder);
+  }
+  rxnOut << "end\n";
+  rxnOut.close();
+  if (!rxnOut) return writeError(rxnName);
+
+  std::ofstream spcOut(spcName);
+  if (!spcOut) return writeError(spcName);
+  usedElementSet = thermo.usedElements();
+  writeSpeciesHead(spcOut, usedElementSet, options.lowerCase, fuelIn.is_open() ? &fuelIn : nullptr);
+  spcOut << "species\n";
+  std::ofstream thmOut(thmName);
+  if (!thmOut) return writeError(thmName);
+  if (writeUsedThermo(spcOut, thmOut, thmin, thermo, options.lowerCase) != 0) return 1;
+  if (!options.noAppend) {
+    appendLibraryThermo(spcOut, thmOut, "bas_thrm.dat", thermo, options.lowerCase);
+    if (options.appendNox)
+      appendLibraryThermo(spcOut, thmOut, "nox_thrm.dat", thermo, options.lowerCase);
+  }
+  thmOut.close();
+  spcOut << "end\n";
+  spcOut.close();
+  if (!thmOut) return writeError(thmName);
+  if (!spcOut) return writeError(spcName);
+  return 0;
+}

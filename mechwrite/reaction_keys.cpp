@@ -1,0 +1,86 @@
+#include "mechwrite/reaction_keys.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include "core/text_util.h"
+#include "mechwrite/line_io.h"
+#include "mechwrite/text_format.h"
+
+namespace {
+
+std::string sideText(std::vector<std::string> names) {
+  for (std::string& name : names)
+    if (name == "m") name = "M";
+  std::sort(names.begin(), names.end());
+  std::string out;
+  for (const std::string& name : names) out += name + "+";
+  return out;
+}
+
+}  // namespace
+
+std::string reactionKey(const std::vector<std::string>& reactants,
+                        const std::vector<std::string>& products, const std::string& fallOffBody) {
+  std::string left = sideText(reactants) + fallOffBody;
+  std::string right = sideText(products) + fallOffBody;
+  return left < right ? left + "=" + right : right + "=" + left;
+}
+
+std::vector<std::string> equationSide(const std::string& side, const thermoTable& thermo,
+                                      std::string& fallOffBody) {
+  std::string text = side;
+  std::size_t open = text.find("(+");
+  if (open != std::string::npos) {
+    std::size_t close = text.find(')', open);
+    if (close != std::string::npos) {
+      fallOffBody = toUpperStr(text.substr(open, close - open + 1));
+      text.erase(open, close - open + 1);
+    }
+  }
+  std::vector<std::string> names, terms;
+  splitString(text, "+", terms);
+  for (const std::string& term : terms) {
+    if (thermo.has(term) || term.empty() || term[0] < '0' || term[0] > '9') {
+      names.push_back(term);
+      continue;
+    }
+    // A leading integer that does not belong to a known name is a coefficient.
+    std::size_t digits = term.find_first_not_of("0123456789");
+    if (digits == std::string::npos) {
+      names.push_back(term);
+      continue;
+    }
+    int count = std::atoi(term.substr(0, digits).c_str());
+    for (int i = 0; i < count && i < 10; ++i) names.push_back(term.substr(digits));
+  }
+  return names;
+}
+
+void libraryReactionKeys(const std::string& fileName, const libPath& folder,
+                         const thermoTable& thermo, std::set<std::string>& keys) {
+  std::ifstream in(folder.filePath(fileName));
+  std::string line;
+  while (in && readLine(in, line) == 0) {
+    if (line.size() < 3) continue;
+    if (startsWithKeyword(line, "END")) break;
+    if (line[0] == '!' || startsWithKeyword(line, "REACTIONS")) continue;
+    line = headBefore(line, '!');
+    std::size_t eq = line.find('=');
+    if (eq == std::string::npos) continue;  // auxiliary line (LOW, TROE, REV, DUPLICATE, efficiencies)
+    std::vector<std::string> tokens;
+    splitString(line, " ", tokens);
+    if (tokens.size() < 4) continue;
+    std::string equation;
+    for (std::size_t i = 0; i + 3 < tokens.size(); ++i) equation += tokens[i];
+    std::size_t sign = equation.find('=');
+    if (sign == std::string::npos) continue;
+    std::size_t leftEnd = sign > 0 && equation[sign - 1] == '<' ? sign - 1 : sign;
+    std::size_t rightStart = sign + 1 < equation.size() && equation[sign + 1] == '>' ? sign + 2 : sign + 1;
+    std::string leftBody, rightBody;
+    std::vector<std::string> left = equationSide(equation.substr(0, leftEnd), thermo, leftBody);
+    std::vector<std::string> right = equationSide(equation.substr(rightStart), thermo, rightBody);
+    keys.insert(reactionKey(left, right, leftBody));
+  }
+}
