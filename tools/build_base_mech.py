@@ -1,0 +1,362 @@
+#!/usr/bin/env python3
+"""Builds the library's C0-C2 base mechanism and NOx sub-mechanism:
+lib/bas_rxns.inp, lib/bas_thrm.dat, lib/nox_rxns.inp, lib/nox_thrm.dat.
+
+Sources of the figures:
+- GRI-Mech 3.0 (Smith, Golden, Frenklach, Moriarty, Eiteneer, Goldenberg,
+  Bowman, Hanson, Song, Gardiner, Lissianski and Qin, 1999): rate constants,
+  fall-off and third-body data, and NASA polynomials of the C0-C2 and nitrogen
+  species. Read from the copy that Debian's openfoam-examples package installs
+  (chemFoam "gri" case); pass --gri DIR to read another copy.
+- NASA Glenn thermodynamic database (McBride, Zehe and Gordon, NASA/TP-2002-
+  211556): 9-coefficient polynomials of CH3OOH, CH3CO and HONO (HNO2), refitted
+  here to 7 coefficients.
+- CH3OO: ideal-gas statistical mechanics from its spectroscopic constants
+  (below) with the heat of formation of the Active Thermochemical Tables.
+- Rate constants of the chemistry GRI-Mech lacks (CH3OO, CH3OOH, CH3CO, HONO):
+  the evaluations named beside each block (IUPAC: Atkinson et al., Atmos. Chem.
+  Phys. 4 (2004) 1461 and 6 (2006) 3625; Tsang and Hampson, J. Phys. Chem.
+  Ref. Data 15 (1986) 1087; Tsang, ibid. 16 (1987) 471; Baulch et al., ibid.
+  21 (1992) 411; Lightfoot et al., Atmos. Environ. 26A (1992) 1805; Keiffer,
+  Pilling and Smith, J. Phys. Chem. 99 (1995) 7386).
+
+Usage: python3 tools/build_base_mech.py [--gri DIR] [--out DIR]
+"""
+
+import argparse
+import gzip
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import chemkin_data as ck  # noqa: E402
+import nasa_fit as nf  # noqa: E402
+
+GRI_DEFAULT = "/usr/share/doc/openfoam-examples/examples/combustion/chemFoam/gri/chemkin"
+AVOGADRO = 6.02214076e23
+
+# GRI-Mech species kept in the base mechanism (C3 species are left to the
+# generator, which builds propane chemistry itself).
+BASE_GRI_SPECIES = [
+    "H2", "H", "O", "O2", "OH", "H2O", "HO2", "H2O2", "C", "CH", "CH2", "CH2(S)", "CH3",
+    "CH4", "CO", "CO2", "HCO", "CH2O", "CH2OH", "CH3O", "CH3OH", "C2H", "C2H2", "C2H3",
+    "C2H4", "C2H5", "C2H6", "HCCO", "CH2CO", "HCCOH", "CH2CHO", "CH3CHO", "N2", "AR"]
+NOX_GRI_SPECIES = [
+    "N", "NH", "NH2", "NH3", "NNH", "NO", "NO2", "N2O", "HNO", "CN", "HCN", "H2CN",
+    "HCNN", "HCNO", "HOCN", "HNCO", "NCO"]
+DROPPED_SPECIES = {"C3H7", "C3H8"}
+
+# GRI-Mech lumps H abstraction from CH3CHO with the decomposition of the acetyl
+# radical (products CH3 + CO). The base mechanism keeps CH3CO as a species, so
+# these channels are written to CH3CO with GRI-Mech's rate constants.
+DELUMPED = {
+    "O+CH3CHO=>OH+CH3+CO": "O+CH3CHO<=>OH+CH3CO",
+    "O2+CH3CHO=>HO2+CH3+CO": "O2+CH3CHO<=>HO2+CH3CO",
+    "H+CH3CHO=>CH3+H2+CO": "H+CH3CHO<=>CH3CO+H2",
+    "OH+CH3CHO=>CH3+H2O+CO": "OH+CH3CHO<=>CH3CO+H2O",
+    "HO2+CH3CHO=>CH3+H2O2+CO": "HO2+CH3CHO<=>CH3CO+H2O2",
+    "CH3+CH3CHO=>CH3+CH4+CO": "CH3+CH3CHO<=>CH3CO+CH4",
+}
+
+# Helium takes argon's collision efficiency (the two monatomic colliders have
+# comparable measured efficiencies), and argon's explicit-collider channels
+# get helium twins.
+HELIUM_TWINS = {"H+O2+AR<=>HO2+AR": "H+O2+HE<=>HO2+HE",
+                "CH2(S)+AR<=>CH2+AR": "CH2(S)+HE<=>CH2+HE"}
+
+
+def per_molecule(a_cm3_molecule):
+    """cm3 molecule-1 s-1 -> cm3 mol-1 s-1."""
+    return a_cm3_molecule * AVOGADRO
+
+
+def per_molecule2(a_cm6_molecule2):
+    """cm6 molecule-2 s-1 -> cm6 mol-2 s-1."""
+    return a_cm6_molecule2 * AVOGADRO ** 2
+
+
+def e_from_kelvin(theta):
+    """Activation temperature (K) -> activation energy (cal/mol)."""
+    return round(theta * ck.R_CAL, 1)
+
+
+def iupac_rate(k300, n):
+    """A, n of k = k300 (T/300)^n, k300 in cm3 mol-1 s-1 (or cm6 mol-2 s-1)."""
+    return float("%.4g" % (k300 / 300.0 ** n)), n
+
+
+def fmt_aux(value):
+    """Plain text for ordinary magnitudes, scientific for pre-exponential
+    factors and the limiting Troe temperatures."""
+    if value == 0 or 1e-3 <= abs(value) < 1e6:
+        return ck.fmt_plain(value, 0, 1).strip()
+    return ck.fmt_number(value, 0).strip()
+
+
+class Block:
+    """One reaction as it will be written: equation, Arrhenius figures and
+    auxiliary data lines."""
+
+    def __init__(self, equation, a, n, e, aux=None, efficiencies=None, duplicate=False):
+        self.equation = equation
+        self.a, self.n, self.e = a, n, e
+        self.aux = list(aux or [])  # [(keyword, [numbers])]
+        self.efficiencies = list(efficiencies or [])  # [(species, value)]
+        self.duplicate = duplicate
+
+    def species(self):
+        r = ck.Reaction(self.equation, 0)
+        ck.parse_equation(self.equation, r, [])
+        return r.species() | {name for name, _ in self.efficiencies}
+
+    def lines(self):
+        out = ["%-44s%s%s%s" % (self.equation, ck.fmt_number(self.a, 12),
+                                ck.fmt_plain(self.n, 9, 3), ck.fmt_plain(self.e, 11, 1))]
+        for keyword, values in self.aux:
+            out.append("    %s / %s /" % (keyword, "  ".join(fmt_aux(v) for v in values)))
+        line = "   "
+        for name, value in self.efficiencies:
+            item = " %s/%s/" % (name, ck.fmt_plain(value, 0, 2))
+            if len(line) + len(item) > 80:
+                out.append(line)
+                line = "   "
+            line += item
+        if line.strip():
+            out.append(line)
+        if self.duplicate:
+            out.append("    DUPLICATE")
+        return out
+
+
+def gri_blocks(chem_text):
+    start = chem_text.upper().index("\nREACTIONS")  # skip the ELEMENTS and SPECIES sections
+    reactions, _, problems = ck.read_reactions(chem_text[start + 1:])
+    if problems:
+        raise SystemExit("GRI-Mech reactions unreadable: %s" % problems[:3])
+    blocks = []
+    for r in reactions:
+        aux = [(k, v) for k, v in r.aux.items() if k in ("LOW", "TROE")]
+        blocks.append(Block(r.equation, *r.arrhenius, aux=aux,
+                            efficiencies=list(r.efficiencies.items()), duplicate=r.duplicate))
+    return blocks
+
+
+def with_helium(block):
+    names = [name for name, _ in block.efficiencies]
+    if "AR" in names and "HE" not in names:
+        value = dict(block.efficiencies)["AR"]
+        block.efficiencies.insert(names.index("AR") + 1, ("HE", value))
+    return block
+
+
+def literature_base_blocks():
+    """Reactions of CH3CO, CH3OO and CH3OOH, which GRI-Mech does not hold."""
+    blocks = []
+    # Acetyl decomposition, Lindemann form (Baulch et al. 1992).
+    blocks.append(Block("CH3CO(+M)<=>CH3+CO(+M)", 3.0e12, 0.0, 16722.0,
+                        aux=[("LOW", [1.2e15, 0.0, 12518.0])]))
+    # Tsang and Hampson 1986.
+    blocks.append(Block("CH3CO+HO2=>CH3+CO2+OH", 3.0e13, 0.0, 0.0))
+    # CH3 + O2 association (IUPAC): k0 = 7.0e-31 (T/300)^-3.0 [N2] cm6 molecule-2 s-1,
+    # kinf = 1.8e-12 (T/300)^1.1 cm3 molecule-1 s-1, Fc = 0.33 at all temperatures.
+    a_inf, n_inf = iupac_rate(per_molecule(1.8e-12), 1.1)
+    a_low, n_low = iupac_rate(per_molecule2(7.0e-31), -3.0)
+    blocks.append(Block("CH3+O2(+M)<=>CH3OO(+M)", a_inf, n_inf, 0.0,
+                        aux=[("LOW", [a_low, n_low, 0.0]), ("TROE", [0.33, 1.0e-30, 1.0e30])]))
+    # CH3OO + HO2 (IUPAC): 3.8e-13 exp(780/T).
+    blocks.append(Block("CH3OO+HO2<=>CH3OOH+O2", float("%.4g" % per_molecule(3.8e-13)), 0.0,
+                        e_from_kelvin(-780.0)))
+    # Self reaction, both channels (Lightfoot et al. 1992).
+    blocks.append(Block("CH3OO+CH3OO=>CH2O+CH3OH+O2", 3.11e14, -1.61, -1051.0))
+    blocks.append(Block("CH3OO+CH3OO=>O2+CH3O+CH3O", 1.40e16, -1.61, 1860.0))
+    # Keiffer, Pilling and Smith 1995.
+    blocks.append(Block("CH3OO+CH3<=>CH3O+CH3O", 5.08e12, 0.0, -1411.0))
+    # Tsang and Hampson 1986.
+    blocks.append(Block("CH3OO+H<=>CH3O+OH", 9.6e13, 0.0, 0.0))
+    blocks.append(Block("CH3OO+O<=>CH3O+O2", 3.6e13, 0.0, 0.0))
+    blocks.append(Block("CH3OO+H2<=>CH3OOH+H", 1.5e14, 0.0, 26030.0))
+    blocks.append(Block("CH3OO+CH4<=>CH3OOH+CH3", 1.81e11, 0.0, 18480.0))
+    blocks.append(Block("CH3OO+CH2O<=>CH3OOH+HCO", 1.99e12, 0.0, 11665.0))
+    blocks.append(Block("CH3OO+H2O2<=>CH3OOH+HO2", 2.41e12, 0.0, 9936.0))
+    # Tsang 1987.
+    blocks.append(Block("CH3OO+CH3OH<=>CH3OOH+CH2OH", 1.81e12, 0.0, 13710.0))
+    # Taken equal to HO2 + CH3CHO of GRI-Mech.
+    blocks.append(Block("CH3OO+CH3CHO<=>CH3OOH+CH3CO", 3.01e12, 0.0, 11923.0))
+    # O-O fission of CH3OOH, written one-way: its activation energy lies below
+    # the reaction enthalpy, so the recombination it implies would exceed the
+    # collision limit at low temperature.
+    blocks.append(Block("CH3OOH=>CH3O+OH", 6.31e14, 0.0, 42300.0))
+    # OH + CH3OOH (IUPAC): 2.9e-12 exp(190/T) in all, 70 % at the OOH group
+    # and 30 % at the methyl group, whose CH2OOH product falls apart to CH2O + OH.
+    k_total = per_molecule(2.9e-12)
+    blocks.append(Block("OH+CH3OOH<=>CH3OO+H2O", float("%.4g" % (0.7 * k_total)), 0.0,
+                        e_from_kelvin(-190.0)))
+    blocks.append(Block("OH+CH3OOH=>CH2O+OH+H2O", float("%.4g" % (0.3 * k_total)), 0.0,
+                        e_from_kelvin(-190.0)))
+    return blocks
+
+
+def literature_nox_blocks():
+    """HONO and CH3OO + NO, which GRI-Mech does not hold (IUPAC)."""
+    blocks = []
+    # NO + OH association: k0 = 7.4e-31 (T/300)^-2.4 [N2], kinf = 3.3e-11 (T/300)^-0.3, Fc = 0.81.
+    a_inf, n_inf = iupac_rate(per_molecule(3.3e-11), -0.3)
+    a_low, n_low = iupac_rate(per_molecule2(7.4e-31), -2.4)
+    blocks.append(Block("NO+OH(+M)<=>HONO(+M)", a_inf, n_inf, 0.0,
+                        aux=[("LOW", [a_low, n_low, 0.0]), ("TROE", [0.81, 1.0e-30, 1.0e30])]))
+    # HONO + OH: 2.5e-12 exp(260/T).
+    blocks.append(Block("HONO+OH<=>NO2+H2O", float("%.4g" % per_molecule(2.5e-12)), 0.0,
+                        e_from_kelvin(-260.0)))
+    # CH3OO + NO: 2.3e-12 exp(360/T).
+    blocks.append(Block("CH3OO+NO<=>CH3O+NO2", float("%.4g" % per_molecule(2.3e-12)), 0.0,
+                        e_from_kelvin(-360.0)))
+    return blocks
+
+
+def split_gri(blocks):
+    base, nox = [], []
+    nox_set = set(NOX_GRI_SPECIES)
+    for block in blocks:
+        names = block.species()
+        if names & DROPPED_SPECIES:
+            continue
+        if block.equation in DELUMPED:
+            block.equation = DELUMPED[block.equation]
+        with_helium(block)
+        target = nox if names & nox_set else base
+        target.append(block)
+        if block.equation in HELIUM_TWINS:
+            twin = Block(HELIUM_TWINS[block.equation], block.a, block.n, block.e)
+            target.append(twin)
+    return base, nox
+
+
+def reaction_file(title_lines, blocks):
+    out = ["! " + line for line in title_lines]
+    out.append("REACTIONS   CAL/MOLE   MOLES")
+    for block in blocks:
+        out.extend(block.lines())
+    out.append("END")
+    return "\n".join(out) + "\n"
+
+
+# ---------------------------------------------------------------------------
+# Thermochemistry
+
+# NASA Glenn 9-coefficient polynomials: (T range, a1..a7, b1, b2).
+GLENN = {
+    "CH3OOH": ([("C", 1), ("H", 4), ("O", 2)], [
+        (200.0, 1000.0, [-1.497974156e+05, 2.656222273e+03, -1.377060625e+01, 6.588673830e-02,
+                         -7.751801650e-05, 4.968800700e-08, -1.314367640e-11,
+                         -3.058414201e+04, 1.031696850e+02]),
+        (1000.0, 6000.0, [3.060740610e+06, -1.282959627e+04, 2.541021168e+01, -2.394481095e-03,
+                          4.443429910e-07, -4.416659500e-11, 1.819673372e-15,
+                          5.837492360e+04, -1.387713096e+02])]),
+    "CH3CO": ([("C", 2), ("H", 3), ("O", 1)], [
+        (200.0, 1000.0, [-7.193894130e+04, 1.464465167e+03, -6.632276130e+00, 4.108468380e-02,
+                         -4.226256640e-05, 2.485766819e-08, -6.292558480e-12,
+                         -9.309370810e+03, 6.422897620e+01]),
+        (1000.0, 6000.0, [2.485388150e+06, -1.120714204e+04, 2.277525438e+01, -2.314260550e-03,
+                          4.536189170e-07, -4.742635550e-11, 2.044663903e-15,
+                          6.380088410e+04, -1.215350925e+02])]),
+    "HONO": ([("H", 1), ("N", 1), ("O", 2)], [
+        (200.0, 1000.0, [8.591985060e+03, 1.203644046e+02, 9.412979120e-01, 1.942891839e-02,
+                         -2.253174194e-05, 1.384587594e-08, -3.473550460e-12,
+                         -1.106337202e+04, 2.073967331e+01]),
+        (1000.0, 6000.0, [8.787904130e+05, -3.990455030e+03, 1.187349269e+01, -4.881900610e-04,
+                          7.133636790e-08, -5.376303340e-12, 1.581778986e-16,
+                          1.246343241e+04, -4.608874688e+01])]),
+}
+
+
+def glenn_record(name):
+    elements, ranges = GLENN[name]
+    poly = nf.Nasa9(ranges)
+    return nf.fit_nasa7(name, elements, poly.cp_r, poly.h_rt(ck.T_REF), poly.s_r(ck.T_REF),
+                        t_low=200.0, t_mid=1000.0, t_high=6000.0, note="NG2002")
+
+
+def helium_record():
+    # Monatomic ideal gas: Cp = 5/2 R; H(298.15) = 0; S(298.15) = 30.125 cal/(mol K).
+    a = [2.5, 0.0, 0.0, 0.0, 0.0, -745.375, 0.928723974]
+    return ck.Nasa7("HE", [("HE", 1)], 200.0, 6000.0, 1000.0, a, a, note="NG2002")
+
+
+def methylperoxy_record():
+    """CH3OO (X 2A''): structure C-O 1.447 A, O-O 1.331 A, COO 110.9 deg,
+    C-H 1.090 A (rotational constants 1.74, 0.376, 0.329 cm-1); fundamentals
+    from the spectroscopic literature (Jacox, J. Phys. Chem. Ref. Data 32
+    (2003) 1); methyl torsion as a hindered rotor with V3 = 350 cm-1 and
+    reduced moment 2.84 amu A^2 (a torsional fundamental near 135 cm-1); the
+    low-lying A' state at 7383 cm-1; dfH(298.15 K) = 12.0 kJ/mol (Active
+    Thermochemical Tables)."""
+    atoms = nf.bent_triatomic("O", "O", "C", 1.331, 1.447, 110.9)
+    o_term, o_mid, carbon = (p for _, p in atoms)
+    atoms += nf.methyl_group(carbon, o_mid, 1.090, 107.0, o_term)
+    species = nf.StatMechSpecies(
+        atoms, [3033, 3020, 2954, 1453, 1440, 1410, 1183, 1117, 1112, 902, 492],
+        sigma_ext=1, spin_degeneracy=2, rotors=[(2.84, 350.0, 3)], electronic=[(7383.0, 2)])
+    return nf.ideal_gas_fit("CH3OO", [("C", 1), ("H", 3), ("O", 2)], species, 12.0 / 4.184,
+                            note="RRHO")
+
+
+def thermo_file(title_lines, records):
+    out = ["! " + line for line in title_lines]
+    out.append("THERMO ALL")
+    out.append("   200.000  1000.000  6000.000")
+    for rec in records:
+        out.extend(ck.format_record(rec))
+    out.append("END")
+    return "\n".join(out) + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--gri", default=GRI_DEFAULT)
+    parser.add_argument("--out", default=os.path.join(os.path.dirname(
+        os.path.dirname(os.path.abspath(__file__))), "lib"))
+    args = parser.parse_args()
+
+    def read(name):
+        path = os.path.join(args.gri, name)
+        if os.path.exists(path + ".gz"):
+            with gzip.open(path + ".gz", "rt") as f:
+                return f.read()
+        with open(path) as f:
+            return f.read()
+
+    gri_thermo = {rec.name: rec for rec, _, _ in ck.read_thermo(read("therm.dat"))[0]}
+    base, nox = split_gri(gri_blocks(read("chem.inp")))
+    base += literature_base_blocks()
+    nox += literature_nox_blocks()
+
+    base_records = [gri_thermo[name] for name in BASE_GRI_SPECIES]
+    base_records += [helium_record(), methylperoxy_record(), glenn_record("CH3OOH"),
+                     glenn_record("CH3CO")]
+    nox_records = [gri_thermo[name] for name in NOX_GRI_SPECIES] + [glenn_record("HONO")]
+
+    note = ["Built by tools/build_base_mech.py; edit the script, not this file.",
+            "Rate constants: GRI-Mech 3.0 (Smith et al. 1999) and, for species it",
+            "lacks, the evaluations named in the script. Units: cal/mole, moles."]
+    thermo_note = ["Built by tools/build_base_mech.py; edit the script, not this file.",
+                   "NASA 7-coefficient polynomials: GRI-Mech 3.0 (Smith et al. 1999);",
+                   "NASA Glenn database refits (NG2002, McBride et al. 2002);",
+                   "CH3OO from ideal-gas statistical mechanics (RRHO)."]
+    files = {
+        "bas_rxns.inp": reaction_file(["C0-C2 base mechanism."] + note, base),
+        "nox_rxns.inp": reaction_file(["NOx sub-mechanism; uses the base mechanism's species."]
+                                      + note, nox),
+        "bas_thrm.dat": thermo_file(["Thermochemistry of the C0-C2 base mechanism."]
+                                    + thermo_note, base_records),
+        "nox_thrm.dat": thermo_file(["Thermochemistry of the NOx sub-mechanism (base species",
+                                     "are in bas_thrm.dat)."] + thermo_note, nox_records),
+    }
+    for name, text in files.items():
+        with open(os.path.join(args.out, name), "w") as f:
+            f.write(text)
+        print("wrote %s (%d lines)" % (name, text.count("\n")))
+
+
+if __name__ == "__main__":
+    main()
