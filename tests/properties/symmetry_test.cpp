@@ -81,6 +81,8 @@ const symmetryCase symmetryCases[] = {
     {"2,3-dimethylbutane", "CC(C)C(C)C", 162, 1, 5},
     {"2,2,3,3-tetramethylbutane", "CC(C)(C)C(C)(C)C", 13122, 1, 7},
     {"2-methylbutane", "CCC(C)C", 27, 1, 4},
+    {"3,3-dimethylpentane", "CCC(C)(C)CC", 162, 1, 6},
+    {"tert-butyl", "C[C](C)C", 162, 1, 3},
     // multiple bonds
     {"allene", "C=C=C", 4, 1, 0},
     {"2-butene", "CC=CC", 18, 1, 2},
@@ -88,6 +90,9 @@ const symmetryCase symmetryCases[] = {
     {"propene", "C=CC", 3, 1, 1},
     {"isobutene", "C=C(C)C", 18, 1, 2},
     {"acetone", "CC(=O)C", 18, 1, 2},
+    {"tetramethylethylene", "CC(C)=C(C)C", 324, 1, 4},
+    {"butatriene", "C=C=C=C", 4, 1, 0},
+    {"diacetylene", "C#CC#C", 2, 1, 0},
     // methyl tops whose other side does not rotate
     {"acetonitrile", "CC#N", 3, 1, 0},
     {"methoxy", "C[O]", 3, 1, 0},
