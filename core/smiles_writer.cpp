@@ -73,6 +73,9 @@ int smilesBuilder::build(const molecInfo& structure, const molecByChains& chains
 
   const atomChain& main = chains.chains[0];
   bool ring = main.endMark != 0;
+  // The ring-closure digit stands for a single bond; a ring closed by a
+  // multiple bond would be read back with a bond lost.
+  if (ring && slotOrder(structure, main.atomIndex[main.n - 1], main.atomIndex[0]) != 1) return -1;
   smilesNode root;
   for (int p = 0; p < main.n; ++p) {
     smilesNodeAtom w = makeAtom(structure, main.atomIndex[p], p > 0 ? main.atomIndex[p - 1] : -1);

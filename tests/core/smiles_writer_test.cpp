@@ -124,6 +124,21 @@ TEST(SmilesWriter, ChainsThatDoNotFitAreRefused) {
     broken.chains = set;
     EXPECT_EQ(broken.getSMILES(), "(error)") << c.what;
   }
+  // A ring closed by its double bond cannot be written with a plain digit.
+  molecule cyclohexene = readSmiles("C1=CCCCC1");
+  ASSERT_EQ(cyclohexene.makeUnique(), 0);
+  ASSERT_EQ(cyclohexene.info.getBondOrder(0, 1), 2);
+  molecByChains closedByDouble;
+  closedByDouble.add(chain({0, 5, 4, 3, 2, 1}, 1));
+  smilesBuilder ringBuilder;
+  ringBuilder.reset();
+  EXPECT_EQ(ringBuilder.build(cyclohexene.info, closedByDouble), -1);
+  molecByChains closedBySingle;
+  closedBySingle.add(chain({1, 0, 5, 4, 3, 2}, 1));
+  ringBuilder.reset();
+  ASSERT_EQ(ringBuilder.build(cyclohexene.info, closedBySingle), 0);
+  EXPECT_EQ(ringBuilder.getString(), "C1=CCCCC1");
+
   // nChains larger than the chains held.
   molecByChains lying = propane.chains;
   lying.nChains = 5;
