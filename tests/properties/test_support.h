@@ -10,7 +10,13 @@
 #include <string>
 #include <unistd.h>
 
+#include <utility>
+#include <vector>
+
 #include "core/library_io.h"
+#include "core/molecule.h"
+#include "properties/groups.h"
+#include "properties/type_library.h"
 
 /// Captures what a call prints on standard output.
 template <class F>
@@ -47,5 +53,77 @@ class scratchLib {
   std::string dir_;
   libPath path_;
 };
+
+/// The library folder shipped with the sources.
+inline const libPath& shippedLibPath() {
+  static const libPath path = [] {
+    setenv("BRALO_PROPS_SHIPPED_LIB", BRALO_LIB_DIR, 1);
+    libPath p;
+    p.setFromEnv("BRALO_PROPS_SHIPPED_LIB");
+    return p;
+  }();
+  return path;
+}
+
+/// The shipped group tables, loaded once.
+inline const groupLibrary& shippedGroups() {
+  static const groupLibrary library = [] {
+    groupLibrary g;
+    captureStdout([&] { g.load("grp_main.dat", "grp_cyc.dat", "grp_rad.dat", shippedLibPath()); });
+    return g;
+  }();
+  return library;
+}
+
+/// The shipped type library, loaded once.
+inline const typeLibrary& shippedTypes() {
+  static const typeLibrary library = [] {
+    typeLibrary t;
+    captureStdout([&] { t.read("typ_mol.dat", shippedLibPath()); });
+    return t;
+  }();
+  return library;
+}
+
+/// A molecule read from line notation, canonicalised unless asked not to.
+inline molecule fromSMILES(const std::string& text, bool canonical = true) {
+  molecule m;
+  captureStdout([&] {
+    if (m.setBySMILES(text, shippedGroups(), shippedTypes()) == 0 && canonical) m.makeUnique();
+  });
+  return m;
+}
+
+/// One bond of a hand-built structure.
+struct testBond {
+  int a, b, order;
+};
+
+/// A structure built by hand: atoms as (element, radical), bonds stored on both atoms
+/// in the order given; no canonical numbering.
+inline molecInfo buildStructure(const std::vector<std::pair<int, int>>& atoms,
+                                const std::vector<testBond>& bonds) {
+  molecInfo info;
+  for (const auto& a : atoms) {
+    atomInfo atom;
+    atom.clear();
+    atom.element = a.first;
+    atom.radical = a.second;
+    info.atoms.push_back(atom);
+  }
+  info.nAtoms = static_cast<int>(info.atoms.size());
+  auto add = [&info](int from, int to, int order) {
+    atomInfo& atom = info.atoms[from];
+    bondInfo& slot = atom.bonds[atom.nBonds++];
+    slot.order = order;
+    slot.nbrElement = info.atoms[to].element;
+    slot.nbrIndex = to;
+  };
+  for (const testBond& b : bonds) {
+    add(b.a, b.b, b.order);
+    add(b.b, b.a, b.order);
+  }
+  return info;
+}
 
 #endif
