@@ -177,13 +177,9 @@ static int checkAlkaneLimits(const alkaneCode& code, std::vector<int>& first) {
 }
 
 int molecule::setByAlkaneCode(const alkaneCode& code) {
+  clear();
   name = code.name;
-  unique = 0;
-  cyclic = 0;
   nEquivStart = 1;
-  aromatic = 0;
-  nResonance = 0;
-  rxnFlag = 0;
   if (code.nBranches <= 0 || static_cast<int>(code.branches.size()) < code.nBranches) return -1;
   if (code.ring == 1 && code.branches[0].length < 3) return -1;
   std::vector<int> first;
@@ -199,7 +195,6 @@ int molecule::setByAlkaneCode(const alkaneCode& code) {
   };
   int total = first.back() + code.branches[code.nBranches - 1].length;
   info.atoms.resize(total);
-  for (atomInfo& a : info.atoms) a.clear();
   for (int k = 0; k < code.nBranches; ++k) {
     const alkaneBranch& b = code.branches[k];
     int start = first[k];

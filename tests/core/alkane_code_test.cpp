@@ -5,8 +5,6 @@
 
 #include "core/alkane_code.h"
 #include "core/smiles.h"
-#include "properties/groups.h"
-#include "properties/type_library.h"
 #include "smiles_test_support.h"
 
 using notation_test::captureStdout;
@@ -228,18 +226,8 @@ TEST(AlkaneCode, LibraryMacrosAreAlkanesAndLoadWithTheirCount) {
 
 namespace {
 
-groupLibrary& groups() {
-  static groupLibrary g;
-  return g;
-}
-typeLibrary& types() {
-  static typeLibrary t;
-  return t;
-}
-
 molecule canonicalFromSmiles(const std::string& text) {
-  molecule m;
-  EXPECT_EQ(m.setBySMILES(text, groups(), types()), 0) << text;
+  molecule m = notation_test::readSmiles(text);
   EXPECT_EQ(m.makeUnique(), 0) << text;
   return m;
 }

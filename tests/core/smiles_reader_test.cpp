@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/smiles.h"
-#include "properties/groups.h"
-#include "properties/type_library.h"
 #include "smiles_test_support.h"
 
 using notation_test::captureStdout;
@@ -168,8 +166,8 @@ TEST(SmilesReader, FailedParseLeavesTheOutputAlone) {
 }
 
 TEST(SmilesReader, NamePrefixAndFailureClearsTheMolecule) {
-  groupLibrary groups;
-  typeLibrary types;
+  groupLibrary& groups = notation_test::sharedGroups();
+  typeLibrary& types = notation_test::sharedTypes();
   molecule m;
   EXPECT_EQ(captureStdout([&] { EXPECT_EQ(m.setBySMILES("'n-'CCCC", groups, types), 0); }), "");
   EXPECT_EQ(m.name, "n-C4H10");

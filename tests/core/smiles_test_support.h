@@ -1,6 +1,6 @@
-// Helpers of the line-notation and alkane-code tests: output capture, a
-// compact text of a structure graph, shuffled copies of a structure and a
-// non-canonical SMILES writer that starts and branches at random.
+// Helpers of the line-notation and alkane-code tests: molecules read from
+// SMILES, a compact text of a structure graph and a non-canonical SMILES
+// writer that starts and branches at random.
 #ifndef BRALO_TESTS_CORE_SMILES_TEST_SUPPORT_H
 #define BRALO_TESTS_CORE_SMILES_TEST_SUPPORT_H
 
@@ -13,19 +13,37 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/element_table.h"
 #include "core/molecule.h"
+#include "molecule_test_support.h"
+#include "properties/groups.h"
+#include "properties/type_library.h"
 
 namespace notation_test {
 
 /// What a call prints on standard output.
 template <class F>
 std::string captureStdout(F f) {
-  std::ostringstream buf;
-  std::streambuf* old = std::cout.rdbuf(buf.rdbuf());
-  f();
-  std::cout.rdbuf(old);
-  return buf.str();
+  return captureOutput(f);
+}
+
+/// The libraries that name molecules read from SMILES, loaded once.
+inline groupLibrary& sharedGroups() {
+  static groupLibrary g;
+  return g;
+}
+inline typeLibrary& sharedTypes() {
+  static typeLibrary t;
+  return t;
+}
+
+/// A molecule read from SMILES (not canonical); a failure counts against the test.
+inline molecule readSmiles(const std::string& text) {
+  molecule m;
+  EXPECT_EQ(m.setBySMILES(text, sharedGroups(), sharedTypes()), 0) << text;
+  return m;
 }
 
 /// One word per atom: symbol, a "." per radical electron, then the bond slots
@@ -46,28 +64,6 @@ inline std::string describe(const molecInfo& m) {
     text += "]";
   }
   return text;
-}
-
-/// The same structure with its atoms renumbered and every atom's bond slots
-/// rotated at random.
-inline molecInfo shuffled(const molecInfo& m, std::mt19937& rng) {
-  std::vector<int> order(m.nAtoms);
-  for (int i = 0; i < m.nAtoms; ++i) order[i] = i;
-  std::shuffle(order.begin(), order.end(), rng);
-  std::vector<int> newIndex(m.nAtoms);
-  for (int i = 0; i < m.nAtoms; ++i) newIndex[order[i]] = i;
-  molecInfo out;
-  out.nAtoms = m.nAtoms;
-  out.atoms.resize(m.nAtoms);
-  for (int i = 0; i < m.nAtoms; ++i) {
-    atomInfo a = m.atoms[order[i]];
-    for (int j = 0; j < a.nBonds; ++j) a.bonds[j].nbrIndex = newIndex[a.bonds[j].nbrIndex];
-    if (a.nBonds > 1) {
-      std::rotate(a.bonds.begin(), a.bonds.begin() + rng() % a.nBonds, a.bonds.begin() + a.nBonds);
-    }
-    out.atoms[i] = a;
-  }
-  return out;
 }
 
 /// A valid, generally non-canonical SMILES of a connected structure with at

@@ -4,29 +4,14 @@
 #include <set>
 
 #include "core/smiles.h"
-#include "properties/groups.h"
-#include "properties/type_library.h"
 #include "smiles_test_support.h"
 
 using notation_test::captureStdout;
 using notation_test::describe;
 
+using notation_test::readSmiles;
+
 namespace {
-
-groupLibrary& groups() {
-  static groupLibrary g;
-  return g;
-}
-typeLibrary& types() {
-  static typeLibrary t;
-  return t;
-}
-
-molecule readSmiles(const std::string& text) {
-  molecule m;
-  EXPECT_EQ(m.setBySMILES(text, groups(), types()), 0) << text;
-  return m;
-}
 
 std::string canonicalSmiles(const std::string& text) { return readSmiles(text).getSMILES(); }
 
@@ -176,9 +161,9 @@ TEST(SmilesWriter, CorpusRoundTripAndOrderIndependence) {
       ASSERT_FALSE(other.empty()) << input;
       EXPECT_EQ(canonicalSmiles(other), text) << input << " written as " << other;
 
-      molecule renumbered;
-      renumbered.set(notation_test::shuffled(m.info, rng), "x");
-      EXPECT_EQ(renumbered.getSMILES(), text) << input << " renumbered";
+      molecule shuffled;
+      shuffled.set(renumbered(m.info, rng), "x");
+      EXPECT_EQ(shuffled.getSMILES(), text) << input << " renumbered";
     }
   }
 }
