@@ -213,6 +213,11 @@ TEST(StructurePicture, MoleculePictureNeedsACanonicalMolecule) {
   m.makeUnique();
   m.getStructLines(lines);
   EXPECT_EQ(lines, (Lines{" C - C - C - C ", "     |   |_- C ", "     |_- C "}));
+
+  // A canonical flag without chains (a damaged record) draws nothing.
+  m.chains.clear();
+  m.getStructLines(lines);
+  EXPECT_TRUE(lines.empty());
 }
 
 // ---------------------------------------------------------------- listing blocks
