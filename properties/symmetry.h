@@ -17,6 +17,10 @@ int flooredNumH(const molecInfo& structure, int i);
 /// Gives -1 when the walk met a ring, else 0.
 int getBranchChains(const molecInfo& structure, int c, int x, molecByChains& set);
 
+/// Index of the class of a branch chain set among the sets met so far (one
+/// per class, in order of first appearance); a new class is appended.
+int branchClass(std::vector<molecByChains>& classes, const molecByChains& set);
+
 /// Internal rotors of the branch that leaves `centre` through `first`:
 /// their count and the product of their symmetry numbers (1 for none).
 void getBranchRotors(const molecInfo& structure, int centre, int first, int& nRot,

@@ -135,14 +135,7 @@ void molecInfo::getRingBranches(const atomChain& ring,
       side.push_back(bond.nbrIndex);
       molecByChains set;
       getBranchChains(*this, ring.atomIndex[p], bond.nbrIndex, set);
-      int cls = -1;
-      for (size_t c = 0; c < classes.size() && cls < 0; ++c)
-        if (classes[c].isSame(set)) cls = static_cast<int>(c);
-      if (cls < 0) {
-        cls = static_cast<int>(classes.size());
-        classes.push_back(set);
-      }
-      codes.push_back(cls + 3);
+      codes.push_back(branchClass(classes, set) + 3);
     }
     int nH = globalElements.get(atom.element).valence - orderSum - atom.radical;
     for (int h = 0; h < nH && codes.size() < 2; ++h) codes.push_back(1);

@@ -46,6 +46,13 @@ void getBranchRotors(const molecInfo& structure, int centre, int first, int& nRo
   }
 }
 
+int branchClass(std::vector<molecByChains>& classes, const molecByChains& set) {
+  for (size_t c = 0; c < classes.size(); ++c)
+    if (classes[c].isSame(set)) return static_cast<int>(c);
+  classes.push_back(set);
+  return static_cast<int>(classes.size()) - 1;
+}
+
 namespace {
 
 // Order of the first bond slot of atom a that leads to b; 0 when none.
@@ -90,6 +97,20 @@ int allBranchesAlike(const molecInfo& m, int centre, const std::vector<int>& nbr
   return 1;
 }
 
+// The n-fold axis tests: an odd main chain whose centre has `fold` bonds to
+// alike branches, with `nEquivStart` divisible by `fold`. Gives 1 with the
+// centre and the rotor count and product of one branch, else 0.
+int alikeCentreBranches(const molecInfo& m, const atomChain& mainChain, int nEquivStart,
+                        int fold, const char* message, int& centre, int& nRot, int& rotProduct) {
+  if (nEquivStart % fold != 0) return 0;
+  centre = oddCentre(mainChain);
+  if (centre < 0 || m.atoms[centre].nBonds != fold) return 0;
+  std::vector<int> nbrs = m.atoms[centre].getNeighbors();
+  if (allBranchesAlike(m, centre, nbrs, message) != 1) return 0;
+  getBranchRotors(m, centre, nbrs[0], nRot, rotProduct);
+  return 1;
+}
+
 // Appends the branch class of each neighbour of `centre` to `classes`,
 // sharing the list of class representatives `reps`; -1 when a walk met a ring.
 int classifyBranches(const molecInfo& m, int centre, const std::vector<int>& nbrs,
@@ -100,14 +121,7 @@ int classifyBranches(const molecInfo& m, int centre, const std::vector<int>& nbr
       std::cout << "ERROR molecInfo::isC2D2Symmetric [follow chain]\n";
       return -1;
     }
-    int cls = -1;
-    for (size_t r = 0; r < reps.size() && cls < 0; ++r)
-      if (reps[r].isSame(set)) cls = static_cast<int>(r);
-    if (cls < 0) {
-      cls = static_cast<int>(reps.size());
-      reps.push_back(set);
-    }
-    classes.push_back(cls);
+    classes.push_back(branchClass(reps, set));
   }
   return 0;
 }
@@ -176,15 +190,12 @@ int molecInfo::isTdSymmetric(const atomChain& mainChain, int nEquivStart, int& n
     rotProduct = 1;
     return 1;
   }
-  if (nEquivStart % 4 != 0) return 0;
-  int centre = oddCentre(mainChain);
-  if (centre < 0 || atoms[centre].nBonds != 4) return 0;
-  std::vector<int> nbrs = atoms[centre].getNeighbors();
-  if (allBranchesAlike(*this, centre, nbrs, "ERROR molecInfo::isTdSymmetric [follow chain]\n") != 1)
-    return 0;
+  int centre = -1;
   int k = 0;
   int g = 1;
-  getBranchRotors(*this, centre, nbrs[0], k, g);
+  if (!alikeCentreBranches(*this, mainChain, nEquivStart, 4,
+                           "ERROR molecInfo::isTdSymmetric [follow chain]\n", centre, k, g))
+    return 0;
   rotProduct = g * g * g * g;
   nRot = 4 * k;
   return 1;
@@ -200,17 +211,14 @@ int molecInfo::isC3D3Symmetric(const atomChain& mainChain, int nEquivStart, int&
       return 1;
     }
   }
-  if (nEquivStart % 3 != 0) return 0;
-  int centre = oddCentre(mainChain);
-  if (centre < 0 || atoms[centre].nBonds != 3) return 0;
-  std::vector<int> nbrs = atoms[centre].getNeighbors();
-  if (allBranchesAlike(*this, centre, nbrs,
-                       "ERROR molecInfo::isC3D3Symmetric [follow chain]\n") != 1)
-    return 0;
-  int base = atoms[centre].element == 6 && atoms[centre].radical == 1 ? 2 : 1;
+  int centre = -1;
   int k = 0;
   int g = 1;
-  getBranchRotors(*this, centre, nbrs[0], k, g);
+  if (!alikeCentreBranches(*this, mainChain, nEquivStart, 3,
+                           "ERROR molecInfo::isC3D3Symmetric [follow chain]\n", centre, k, g))
+    return 0;
+  // A planar radical centre adds a twofold axis across the threefold one.
+  int base = atoms[centre].element == 6 && atoms[centre].radical == 1 ? 2 : 1;
   rotProduct = g * g * g * base;
   nRot = 3 * k;
   return 1;
