@@ -164,6 +164,8 @@ def check_copy_rules(file_name, text, problems):
 def check_reactions(file_name, text, thermo, problems):
     check_copy_rules(file_name, text, problems)
     reactions, header, read_problems = ck.read_reactions(text)
+    for r in reactions:
+        r.where = "%s:%d" % (file_name, r.line_no)
     problems.extend("%s: %s" % (file_name, p) for p in read_problems)
     if header is None:
         problems.append("%s: no REACTIONS line" % file_name)
@@ -202,7 +204,7 @@ def check_reactions(file_name, text, thermo, problems):
     return reactions
 
 
-def check_duplicates(file_name, reactions, problems):
+def check_duplicates(reactions, problems):
     """Reactions with the same species (either way round when one of them is
     reversible) must all be marked DUPLICATE, and a marked one needs a partner."""
     by_key = defaultdict(list)
@@ -215,12 +217,11 @@ def check_duplicates(file_name, reactions, problems):
             partners += [o for o in by_key[(key[1], key[0], key[2])]
                          if r.reversible or o.reversible]
         if partners and not r.duplicate:
-            problems.append("%s:%d: %s duplicates line(s) %s without DUPLICATE"
-                            % (file_name, r.line_no, r.equation,
-                               ", ".join(str(o.line_no) for o in partners)))
+            problems.append("%s: %s duplicates %s without DUPLICATE"
+                            % (r.where, r.equation, ", ".join(o.where for o in partners)))
         if r.duplicate and not partners:
-            problems.append("%s:%d: %s is marked DUPLICATE but has no duplicate"
-                            % (file_name, r.line_no, r.equation))
+            problems.append("%s: %s is marked DUPLICATE but has no duplicate"
+                            % (r.where, r.equation))
 
 
 def consumed_species(reactions):
@@ -261,7 +262,7 @@ def check_library(texts, symbols):
 
     base = check_reactions("bas_rxns.inp", texts["bas_rxns.inp"], base_thermo, problems)
     nox = check_reactions("nox_rxns.inp", texts["nox_rxns.inp"], all_thermo, problems)
-    check_duplicates("bas_rxns.inp + nox_rxns.inp", base + nox, problems)
+    check_duplicates(base + nox, problems)
     check_mechanism("base mechanism", base, set(base_thermo), problems)
     check_mechanism("base + NOx mechanism", base + nox, set(all_thermo), problems)
     nox_used = set()

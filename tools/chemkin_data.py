@@ -180,6 +180,7 @@ class Reaction:
     def __init__(self, equation, line_no):
         self.equation = equation
         self.line_no = line_no
+        self.where = "line %d" % line_no  # the checker puts the file name in front
         self.reactants = Counter()
         self.products = Counter()
         self.reversible = True

@@ -1,0 +1,217 @@
+#!/usr/bin/env python3
+"""Tests of the base mechanism and NOx sub-mechanism data and of the tools
+that build and check them.
+
+Run: python3 tests/lib/test_base_mech.py   (BRALO_LIB selects the library folder)
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+
+import build_base_mech as build  # noqa: E402
+import check_base_mech as check  # noqa: E402
+import chemkin_data as ck  # noqa: E402
+import nasa_fit as nf  # noqa: E402
+
+LIB = os.environ.get("BRALO_LIB") or os.path.join(ROOT, "lib")
+
+
+def read_library():
+    texts = {}
+    for name in check.FILES:
+        with open(os.path.join(LIB, name), newline="") as f:
+            texts[name] = f.read()
+    return texts
+
+
+def record_of(text, name):
+    for rec, lines, _ in ck.read_thermo(text)[0]:
+        if rec.name == name:
+            return "\n".join(lines) + "\n"
+    raise KeyError(name)
+
+
+class LibraryTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.texts = read_library()
+        cls.symbols = check.read_element_symbols(os.path.join(LIB, "elm_tbl.dat"))
+
+    def test_library_passes_every_check(self):
+        self.assertEqual(check.check_library(self.texts, self.symbols), [])
+
+    def test_records_read_back_as_written(self):
+        for name in ("bas_thrm.dat", "nox_thrm.dat"):
+            for rec, lines, _ in ck.read_thermo(self.texts[name])[0]:
+                self.assertEqual(ck.format_record(rec), lines, rec.name)
+
+    def test_checker_finds_each_fault(self):
+        base_rxn, base_thm = "bas_rxns.inp", "bas_thrm.dat"
+        ch3co = record_of(self.texts[base_thm], "CH3CO")
+        h2 = record_of(self.texts[base_thm], "H2")
+        cases = [
+            # (what, file, [(old, new)], expected message part)
+            ("unbalanced reaction", base_rxn,
+             [("CH3OO+HO2<=>CH3OOH+O2 ", "CH3OO+HO2<=>CH3OOH+O  ")], "do not balance"),
+            ("species without thermo", base_thm, [(ch3co, "")], "no thermo record for CH3CO"),
+            ("required species missing", base_thm, [(ch3co, "")], "required species CH3CO"),
+            ("unmarked duplicate", base_rxn, [("    DUPLICATE\n", "")], "without DUPLICATE"),
+            ("duplicate written the other way round", base_rxn,
+             [("\nEND", "\nH+OH<=>O+H2  3.870E+04  2.700  6260.0\nEND")], "without DUPLICATE"),
+            ("DUPLICATE without partner", base_rxn,
+             [("O+HO2<=>OH+O2", "DUPLICATE\nO+HO2<=>OH+O2")], "has no duplicate"),
+            ("species only formed", base_rxn,
+             [("H+HCCOH<=>H+CH2CO ", "H+CH2CO=>H+HCCOH  "),
+              ("OH+C2H2<=>H+HCCOH", "OH+C2H2=>H+HCCOH ")], "HCCOH is formed but never consumed"),
+            ("fall-off without LOW", base_rxn,
+             [("    LOW / 6.020E+14  0.0  3000.0 /\n", "")], "without LOW"),
+            ("efficiencies on a plain reaction", base_rxn, [("6260.0\n", "6260.0\n  H2/2.0/\n")],
+             "efficiencies without"),
+            ("foreign units", base_rxn, [("CAL/MOLE", "KJOULES/MOLE")], "units"),
+            ("tab in a reaction line", base_rxn, [("O+H2<=>H+OH ", "O+H2<=>H+OH\t")], "tab"),
+            ("END that stops the copy early", base_rxn,
+             [("O+HO2<=>OH+O2", "end\nO+HO2<=>OH+O2")], "stops mechwrite's copy"),
+            ("line dropped as too short", base_rxn, [("O+HO2<=>OH+O2", "M\nO+HO2<=>OH+O2")],
+             "shorter than 3"),
+            ("blank-led line among the records", base_thm,
+             [("THERMO ALL\n   200.000  1000.000  6000.000\n",
+               "THERMO ALL\n   200.000  1000.000  6000.000\n note\n")], "blank-led"),
+            ("polynomials that do not join", base_thm,
+             [(" 6.18043634E+00 7.71779551E-03", " 6.28043634E+00 7.71779551E-03")], "jumps"),
+            ("wrong entropy", base_thm, [("9.28723974E-01", "1.92872397E+00")] * 2, "HE: entropy"),
+            ("unknown element", base_thm, [("NG2002HE  1", "NG2002XE  1")], "not in elm_tbl.dat"),
+            ("coefficient not in %15.8E", base_thm,
+             [(" 2.50000000E+00 0.00000000E+00", " 2.5000000E+000 0.00000000E+00")], "%15.8E"),
+            ("base species repeated in the NOx file", "nox_thrm.dat", [("\nEND", "\n" + h2 + "END")],
+             "repeats a record of bas_thrm.dat"),
+        ]
+        for what, file_name, edits, expected in cases:
+            with self.subTest(what):
+                texts = dict(self.texts)
+                for old, new in edits:
+                    self.assertIn(old, texts[file_name], "fixture text not found")
+                    texts[file_name] = texts[file_name].replace(old, new, 1)
+                problems = check.check_library(texts, self.symbols)
+                self.assertTrue(any(expected in p for p in problems),
+                                "%r not among %s" % (expected, problems[:5]))
+
+    def test_reaction_enthalpies(self):
+        """Known reaction enthalpies at 298 K (kcal/mol) from the thermo data."""
+        thermo = {}
+        for name in ("bas_thrm.dat", "nox_thrm.dat"):
+            thermo.update({r.name: r for r, _, _ in ck.read_thermo(self.texts[name])[0]})
+
+        def delta_h(reactants, products):
+            return (sum(thermo[s].hf298_kcal() for s in products)
+                    - sum(thermo[s].hf298_kcal() for s in reactants))
+
+        cases = [
+            (["H", "O2"], ["O", "OH"], 16.8, 0.6),  # chain branching, endothermic
+            (["CH3", "O2"], ["CH3OO"], -32.2, 1.0),  # CH3-OO bond
+            (["CH3OOH"], ["CH3OO", "H"], 88.0, 1.5),  # CH3OO-H bond
+            (["CH3CO"], ["CH3", "CO"], 11.0, 1.5),  # acetyl C-C bond
+            (["HONO"], ["NO", "OH"], 49.3, 1.0),  # HO-NO bond
+        ]
+        for reactants, products, expected, tol in cases:
+            with self.subTest("+".join(reactants)):
+                self.assertAlmostEqual(delta_h(reactants, products), expected, delta=tol)
+
+
+class ToolsTest(unittest.TestCase):
+    def test_refit_follows_its_source(self):
+        """A 7-coefficient refit reproduces the 9-coefficient source's Cp within
+        1 % (the usual accuracy of a two-range fit up to 6000 K), and its H and
+        S exactly at 298.15 K."""
+        for name in ("CH3OOH", "CH3CO", "HONO"):
+            with self.subTest(name):
+                source = nf.Nasa9(build.GLENN[name][1])
+                fit = build.glenn_record(name)
+                for t in range(300, 6001, 100):
+                    self.assertLess(abs(fit.cp_r(t) / source.cp_r(t) - 1), 0.01, t)
+                self.assertAlmostEqual(fit.h_rt(ck.T_REF), source.h_rt(ck.T_REF), places=9)
+                self.assertAlmostEqual(fit.s_r(ck.T_REF), source.s_r(ck.T_REF), places=9)
+
+    def test_statistical_mechanics_matches_tabulated_species(self):
+        """The method behind CH3OO's record reproduces GRI-Mech's tables for
+        HO2 (rigid rotor, harmonic oscillators) and CH3OH (with a methyl
+        torsion as a hindered rotor)."""
+        texts = read_library()
+        thermo = {r.name: r for r, _, _ in ck.read_thermo(texts["bas_thrm.dat"])[0]}
+        ho2 = nf.StatMechSpecies(nf.bent_triatomic("H", "O", "O", 0.971, 1.331, 104.3),
+                                 [3436, 1392, 1098], sigma_ext=1, spin_degeneracy=2)
+        atoms = nf.bent_triatomic("H", "O", "C", 0.956, 1.427, 108.9)
+        atoms += nf.methyl_group(atoms[2][1], atoms[1][1], 1.094, 109.5, atoms[0][1])
+        ch3oh = nf.StatMechSpecies(atoms, [3681, 3000, 2844, 1477, 1455, 1345, 1060, 1033,
+                                           2960, 1477, 1165],
+                                   sigma_ext=1, spin_degeneracy=1, rotors=[(0.611, 373.0, 3)])
+        for name, species in (("HO2", ho2), ("CH3OH", ch3oh)):
+            with self.subTest(name):
+                ref = thermo[name]
+                self.assertAlmostEqual(species.s_r(ck.T_REF), ref.s_r(ck.T_REF), delta=0.05)
+                for t in (300, 500, 800):
+                    self.assertAlmostEqual(species.cp_r(t), ref.cp_r(t), delta=0.05)
+
+    def test_hindered_rotor_limits(self):
+        """A vanishing barrier gives free-rotor levels B m^2; a high one gives
+        triply degenerate levels 3 sqrt(B V3) apart, less the cosine
+        potential's anharmonic shift of 9B/4."""
+        free = nf.hindered_rotor_levels(5.0, 0.0, mmax=6)
+        self.assertEqual([round(e, 6) for e in free[:5]], [0.0, 5.0, 5.0, 20.0, 20.0])
+        stiff = nf.hindered_rotor_levels(5.0, 20000.0, mmax=60)
+        spacing = 3 * (5.0 * 20000.0) ** 0.5 - 9 * 5.0 / 4
+        self.assertAlmostEqual(stiff[2] - stiff[0], 0.0, places=3)
+        self.assertAlmostEqual(stiff[3] - stiff[0], spacing, delta=0.5)
+
+
+@unittest.skipUnless(shutil.which("chemkinToFoam") and os.path.isdir("/usr/share/openfoam"),
+                     "OpenFOAM's chemkinToFoam is not installed")
+class StrictReaderTest(unittest.TestCase):
+    """OpenFOAM's CHEMKIN-II reader (which also checks element balance) loads
+    the base mechanism alone and with the NOx sub-mechanism."""
+
+    def convert(self, thermo_names, reaction_names):
+        texts = read_library()
+        species, thermo = [], ["THERMO ALL", "   200.000  1000.000  6000.000"]
+        for name in thermo_names:
+            for rec, lines, _ in ck.read_thermo(texts[name])[0]:
+                species.append(rec.name)
+                thermo.extend(lines)
+        reactions = []
+        for name in reaction_names:
+            reactions += [line for line in texts[name].split("\n")
+                          if line.strip() and not re.match(r"(!|REACTIONS|END)", line.upper())]
+        chem = (["ELEMENTS", "H O C N AR HE", "END", "SPECIES"] + species
+                + ["END", "REACTIONS   CAL/MOLE  MOLES"] + reactions + ["END"])
+        expected = sum(1 for line in reactions if "=" in line)
+        with tempfile.TemporaryDirectory() as tmp:
+            for file_name, lines in (("chem.inp", chem), ("therm.dat", thermo + ["END"])):
+                with open(os.path.join(tmp, file_name), "w") as f:
+                    f.write("\n".join(lines) + "\n")
+            with open(os.path.join(tmp, "transport"), "w") as f:
+                f.write('".*" { transport { As 0; Ts 0; } }\n')
+            env = dict(os.environ, WM_PROJECT_DIR="/usr/share/openfoam")
+            run = subprocess.run(["chemkinToFoam", "chem.inp", "therm.dat", "transport",
+                                  "reactions", "thermo"], cwd=tmp, env=env,
+                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+            self.assertEqual(run.returncode, 0, run.stdout[-2000:])
+            with open(os.path.join(tmp, "reactions")) as f:
+                self.assertEqual(len(re.findall(r"^\s+reaction\s+\"", f.read(), re.M)), expected)
+
+    def test_base_loads(self):
+        self.convert(["bas_thrm.dat"], ["bas_rxns.inp"])
+
+    def test_base_with_nox_loads(self):
+        self.convert(["bas_thrm.dat", "nox_thrm.dat"], ["bas_rxns.inp", "nox_rxns.inp"])
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=1)
