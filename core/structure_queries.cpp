@@ -119,9 +119,8 @@ int molecInfo::findNeighbor(int a, int z) const {
 }
 
 int molecInfo::findNeighborByOrder(int a, int z, int k) const {
-  return firstPartner(*this, a, [&](const bondInfo& bond) {
-    return bond.nbrElement == z && bond.order == k;
-  });
+  return firstPartner(
+      *this, a, [&](const bondInfo& bond) { return bond.nbrElement == z && bond.order == k; });
 }
 
 int molecInfo::findNeighborBondedTo(int a, int z, int k, int z2) const {
@@ -137,34 +136,30 @@ int molecInfo::findTerminalAtom(int z, int z2, int k) const {
 }
 
 int molecInfo::findTerminalRadAtom(int z, int u, int z2, int k) const {
-  return firstTerminal(*this, z,
-                       [&](const atomInfo& atom, const bondInfo& bond, const atomInfo&) {
-                         return atom.radical == u && bond.nbrElement == z2 && bond.order == k;
-                       });
+  return firstTerminal(*this, z, [&](const atomInfo& atom, const bondInfo& bond, const atomInfo&) {
+    return atom.radical == u && bond.nbrElement == z2 && bond.order == k;
+  });
 }
 
 int molecInfo::findTerminalAtomNextTo(int z, int k, int z2, int k2, int z3) const {
-  return firstTerminal(*this, z,
-                       [&](const atomInfo&, const bondInfo& bond, const atomInfo& partner) {
-                         return bond.order == k && bond.nbrElement == z2 &&
-                                hasSlotTo(partner, z3, k2);
-                       });
+  return firstTerminal(
+      *this, z, [&](const atomInfo&, const bondInfo& bond, const atomInfo& partner) {
+        return bond.order == k && bond.nbrElement == z2 && hasSlotTo(partner, z3, k2);
+      });
 }
 
 int molecInfo::findTerminalAtomNbrH(int z, int z2, int k, int n) const {
   return firstTerminal(*this, z,
                        [&](const atomInfo&, const bondInfo& bond, const atomInfo& partner) {
-                         return bond.nbrElement == z2 && bond.order == k &&
-                                partner.getNumH() == n;
+                         return bond.nbrElement == z2 && bond.order == k && partner.getNumH() == n;
                        });
 }
 
 std::pair<int, int> molecInfo::findBond(int z, int z2, int k) const {
   for (int i = 0; i < nAtoms; ++i) {
     if (atoms[i].element != z) continue;
-    int p = firstPartner(*this, i, [&](const bondInfo& bond) {
-      return bond.nbrElement == z2 && bond.order == k;
-    });
+    int p = firstPartner(
+        *this, i, [&](const bondInfo& bond) { return bond.nbrElement == z2 && bond.order == k; });
     if (p >= 0) return {i, p};
   }
   return {-1, -1};
@@ -230,10 +225,9 @@ int molecInfo::isPeroxyRadical() const {
   getRadCenters(centres);
   if (centres.size() != 1) return 0;
   const atomInfo& atom = atoms[centres[0]];
-  return atom.element == 8 && atom.radical == 1 && atom.nBonds == 1 &&
-                 atom.bonds[0].order == 1 && atom.bonds[0].nbrElement == 8
-             ? 1
-             : 0;
+  bool peroxy = atom.element == 8 && atom.radical == 1 && atom.nBonds == 1 &&
+                atom.bonds[0].order == 1 && atom.bonds[0].nbrElement == 8;
+  return peroxy ? 1 : 0;
 }
 
 // ---------------------------------------------------------------- paths
@@ -256,9 +250,8 @@ int molecInfo::findPath(int a, int b, std::vector<int>& path) const {
   path.push_back(x);
   while (x != b) {
     int remaining = dist[x];
-    x = firstPartner(*this, x, [&](const bondInfo& bond) {
-      return dist[bond.nbrIndex] == remaining - 1;
-    });
+    x = firstPartner(*this, x,
+                     [&](const bondInfo& bond) { return dist[bond.nbrIndex] == remaining - 1; });
     if (x < 0) {  // a bond stored on one side only: no path to follow
       path.clear();
       return -1;
@@ -274,8 +267,7 @@ std::vector<std::pair<int, int>> molecInfo::findBondPairs(int z, int z2, int k) 
   return pairs;
 }
 
-void molecInfo::findBondPairs(std::vector<std::pair<int, int>>& pairs, int z, int z2,
-                              int k) const {
+void molecInfo::findBondPairs(std::vector<std::pair<int, int>>& pairs, int z, int z2, int k) const {
   pairs.clear();
   std::set<std::pair<int, int>> seen;
   for (int i = 0; i < nAtoms; ++i) {

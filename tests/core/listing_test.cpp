@@ -16,39 +16,13 @@
 #include "core/library_io.h"
 #include "core/molecule.h"
 #include "core/smiles.h"
+#include "molecule_test_support.h"
 #include "properties/groups.h"
 #include "properties/type_library.h"
 
 namespace {
 
 const std::string fixtureDir = std::string(BRALO_TEST_FIXTURES) + "/core/listing/";
-
-template <class F>
-std::string captured(F f) {
-  std::ostringstream buf;
-  std::streambuf* old = std::cout.rdbuf(buf.rdbuf());
-  f();
-  std::cout.rdbuf(old);
-  return buf.str();
-}
-
-/// Structure from elements and bonds {a, b, order}; radicals per atom.
-molecInfo build(const std::vector<int>& elements, const std::vector<std::vector<int>>& bonds,
-                const std::vector<int>& radicals = {}) {
-  molecInfo s;
-  s.nAtoms = static_cast<int>(elements.size());
-  s.atoms.resize(elements.size());
-  for (std::size_t i = 0; i < elements.size(); ++i) {
-    s.atoms[i].element = elements[i];
-    if (i < radicals.size()) s.atoms[i].radical = radicals[i];
-  }
-  for (const auto& b : bonds)
-    for (int side = 0; side < 2; ++side) {
-      atomInfo& a = s.atoms[b[side]];
-      a.bonds[a.nBonds++] = bondInfo{b[2], elements[b[1 - side]], b[1 - side], 0};
-    }
-  return s;
-}
 
 struct chainSpec {
   int endMark;
@@ -70,15 +44,6 @@ std::vector<std::string> picture(const molecInfo& s, const std::vector<chainSpec
 
 using Lines = std::vector<std::string>;
 
-molecule fromSmiles(const std::string& text, const std::string& name) {
-  molecInfo s;
-  molSMILES parser;
-  EXPECT_EQ(parser.parse(text, s), 0) << text;
-  molecule m;
-  m.set(s, name);
-  return m;
-}
-
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
@@ -93,7 +58,7 @@ class ListingLibraries : public ::testing::Test {
     libPath bare;
     bare.setFromEnv("BRALO_TEST_NO_SUCH_VARIABLE");
     // Built, the libraries load the installed tables first; keep that off the log.
-    captured([&] {
+    captureOutput([&] {
       groupsHeld = std::make_unique<groupLibrary>();
       typesHeld = std::make_unique<typeLibrary>();
       loaded = groupsHeld->load(fixtureDir + "grp_main.dat", fixtureDir + "grp_cyc.dat",
@@ -139,21 +104,23 @@ const std::vector<goldenCase> goldenCases = {
 // ---------------------------------------------------------------- pictures
 
 TEST(StructurePicture, WorkedPicturesFromTheirChains) {
-  const molecInfo ethanol = build({8, 6, 6}, {{0, 1, 1}, {1, 2, 1}});
-  const molecInfo ethyl = build({6, 6}, {{0, 1, 1}}, {1, 0});
-  const molecInfo ring6 =
-      build({6, 6, 6, 6, 6, 6}, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 1}, {5, 0, 1}});
-  const molecInfo benzene =
-      build({6, 6, 6, 6, 6, 6}, {{0, 1, 2}, {1, 2, 1}, {2, 3, 2}, {3, 4, 1}, {4, 5, 2}, {5, 0, 1}});
-  const molecInfo isobutane = build({6, 6, 6, 6}, {{0, 1, 1}, {1, 2, 1}, {1, 3, 1}});
-  const molecInfo propanone = build({8, 6, 6, 6}, {{0, 1, 2}, {1, 2, 1}, {1, 3, 1}});
-  const molecInfo neopentane = build({6, 6, 6, 6, 6}, {{0, 1, 1}, {1, 2, 1}, {1, 3, 1}, {1, 4, 1}});
+  const molecInfo ethanol = buildStructure({8, 6, 6}, {{0, 1, 1}, {1, 2, 1}});
+  molecInfo ethyl = buildStructure({6, 6}, {{0, 1, 1}});
+  ethyl.atoms[0].radical = 1;
+  const molecInfo ring6 = buildStructure(
+      {6, 6, 6, 6, 6, 6}, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 1}, {5, 0, 1}});
+  const molecInfo benzene = buildStructure(
+      {6, 6, 6, 6, 6, 6}, {{0, 1, 2}, {1, 2, 1}, {2, 3, 2}, {3, 4, 1}, {4, 5, 2}, {5, 0, 1}});
+  const molecInfo isobutane = buildStructure({6, 6, 6, 6}, {{0, 1, 1}, {1, 2, 1}, {1, 3, 1}});
+  const molecInfo propanone = buildStructure({8, 6, 6, 6}, {{0, 1, 2}, {1, 2, 1}, {1, 3, 1}});
+  const molecInfo neopentane =
+      buildStructure({6, 6, 6, 6, 6}, {{0, 1, 1}, {1, 2, 1}, {1, 3, 1}, {1, 4, 1}});
   // 2,3-dimethylbutane: 0 CH3, 1 CH, 2 CH, 3 CH3, 4 methyl of 1, 5 methyl of 2.
   const molecInfo dimethylbutane =
-      build({6, 6, 6, 6, 6, 6}, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {1, 4, 1}, {2, 5, 1}});
-  const molecInfo methylring = build(
-      {6, 6, 6, 6, 6, 6, 6},
-      {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 1}, {5, 0, 1}, {0, 6, 1}});
+      buildStructure({6, 6, 6, 6, 6, 6}, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {1, 4, 1}, {2, 5, 1}});
+  const molecInfo methylring =
+      buildStructure({6, 6, 6, 6, 6, 6, 6},
+                     {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 1}, {5, 0, 1}, {0, 6, 1}});
 
   EXPECT_EQ(picture(ethanol, {{0, 0, {0, 1, 2}}}), (Lines{" O - C - C "}));
   EXPECT_EQ(picture(ethyl, {{0, 0, {0, 1}}}), (Lines{" C.- C "}));
@@ -166,8 +133,9 @@ TEST(StructurePicture, WorkedPicturesFromTheirChains) {
   EXPECT_EQ(picture(neopentane, {{0, 0, {0, 1, 2}}, {0, 0, {0, 1, 3}}, {0, 0, {0, 1, 4}}}),
             (Lines{" C - C - C ", "     |_- C ", "     |_- C "}));
   // The later group is drawn first; the earlier group's connector runs through it.
-  EXPECT_EQ(picture(dimethylbutane, {{0, 0, {0, 1, 2, 3}}, {0, 0, {0, 1, 4}}, {0, 0, {0, 1, 2, 5}}}),
-            (Lines{" C - C - C - C ", "     |   |_- C ", "     |_- C "}));
+  EXPECT_EQ(
+      picture(dimethylbutane, {{0, 0, {0, 1, 2, 3}}, {0, 0, {0, 1, 4}}, {0, 0, {0, 1, 2, 5}}}),
+      (Lines{" C - C - C - C ", "     |   |_- C ", "     |_- C "}));
   EXPECT_EQ(picture(methylring, {{1, 0, {0, 1, 2, 3, 4, 5}}, {0, 1, {0, 6}}}),
             (Lines{" C - C - C - C - C - C -", " |_- C "}));
 }
@@ -175,25 +143,22 @@ TEST(StructurePicture, WorkedPicturesFromTheirChains) {
 TEST(StructurePicture, BranchesOfBranchesAndBondSymbols) {
   // 3-(propan-2-yl)pentane's skeleton drawn from pentane: 0-1-2-3-4, 2-5, 5-6, 5-7.
   // The isopropyl branch hangs under atom 2 and its own second methyl under atom 5.
-  const molecInfo branched = build({6, 6, 6, 6, 6, 6, 6, 6}, {{0, 1, 1},
-                                                              {1, 2, 1},
-                                                              {2, 3, 1},
-                                                              {3, 4, 1},
-                                                              {2, 5, 1},
-                                                              {5, 6, 1},
-                                                              {5, 7, 1}});
-  EXPECT_EQ(picture(branched, {{0, 0, {0, 1, 2, 3, 4}}, {0, 0, {0, 1, 2, 5, 6}},
-                               {0, 0, {0, 1, 2, 5, 7}}}),
+  const molecInfo branched =
+      buildStructure({6, 6, 6, 6, 6, 6, 6, 6},
+                     {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {2, 5, 1}, {5, 6, 1}, {5, 7, 1}});
+  EXPECT_EQ(picture(branched,
+                    {{0, 0, {0, 1, 2, 3, 4}}, {0, 0, {0, 1, 2, 5, 6}}, {0, 0, {0, 1, 2, 5, 7}}}),
             (Lines{" C - C - C - C - C ", "         |_- C - C ", "             |_- C "}));
 
   // Triple bond "%", a biradical atom ":".
-  const molecInfo propynyl = build({6, 6, 6}, {{0, 1, 3}, {1, 2, 1}}, {0, 0, 2});
+  molecInfo propynyl = buildStructure({6, 6, 6}, {{0, 1, 3}, {1, 2, 1}});
+  propynyl.atoms[2].radical = 2;
   EXPECT_EQ(picture(propynyl, {{0, 0, {0, 1, 2}}}), (Lines{" C % C - C:"}));
 
   // A bond of order 4 has no picture symbol: "?" and a message, the picture is still drawn.
-  const molecInfo starred = build({6, 6}, {{0, 1, 4}});
+  const molecInfo starred = buildStructure({6, 6}, {{0, 1, 4}});
   Lines lines;
-  std::string log = captured([&] { lines = picture(starred, {{0, 0, {0, 1}}}); });
+  std::string log = captureOutput([&] { lines = picture(starred, {{0, 0, {0, 1}}}); });
   EXPECT_EQ(lines, (Lines{" C ? C "}));
   EXPECT_NE(log.find("ERROR rpsBndOrdr [undefined]\n"), std::string::npos);
 
@@ -206,7 +171,7 @@ TEST(StructurePicture, BranchesOfBranchesAndBondSymbols) {
 
 TEST(StructurePicture, MoleculePictureNeedsACanonicalMolecule) {
   // 2,3-dimethylbutane entered in a scrambled order comes out as the worked picture.
-  molecule m = fromSmiles("C(C)(C(C)C)C", "m");
+  molecule m = moleculeOf("C(C)(C(C)C)C", "m");
   Lines lines{"stale"};
   m.getStructLines(lines);
   EXPECT_TRUE(lines.empty());
@@ -224,7 +189,7 @@ TEST(StructurePicture, MoleculePictureNeedsACanonicalMolecule) {
 
 TEST_F(ListingLibraries, BlocksMatchTheGoldenFiles) {
   for (const goldenCase& c : goldenCases) {
-    molecule m = fromSmiles(c.smiles, c.name);
+    molecule m = moleculeOf(c.smiles, c.name);
     m.makeUnique();
     std::string golden = readFile(fixtureDir + c.file);
     ASSERT_FALSE(golden.empty()) << c.file;
@@ -235,20 +200,9 @@ TEST_F(ListingLibraries, BlocksMatchTheGoldenFiles) {
 TEST_F(ListingLibraries, RenumberedInputGivesTheSameBlock) {
   std::mt19937 rng(42);
   for (const goldenCase& c : goldenCases) {
-    molecule base = fromSmiles(c.smiles, c.name);
+    molecule base = moleculeOf(c.smiles, c.name);
     for (int round = 0; round < 5; ++round) {
-      // Renumber the atoms at random and rotate each atom's bond slots.
-      std::vector<int> order(base.info.nAtoms);
-      for (int i = 0; i < base.info.nAtoms; ++i) order[i] = i;
-      std::shuffle(order.begin(), order.end(), rng);
-      molecInfo s = base.info;
-      for (int i = 0; i < s.nAtoms; ++i) {
-        atomInfo a = base.info.atoms[i];
-        for (int j = 0; j < a.nBonds; ++j) a.bonds[j].nbrIndex = order[a.bonds[j].nbrIndex];
-        std::rotate(a.bonds.begin(), a.bonds.begin() + rng() % std::max(a.nBonds, 1),
-                    a.bonds.begin() + std::max(a.nBonds, 1));
-        s.atoms[order[i]] = a;
-      }
+      molecInfo s = renumbered(base.info, rng);
       molecule m;
       m.set(s, c.name);
       m.makeUnique();
@@ -259,7 +213,7 @@ TEST_F(ListingLibraries, RenumberedInputGivesTheSameBlock) {
 
 TEST_F(ListingLibraries, NonCanonicalMoleculeGetsNoPictureButACanonicalRest) {
   const goldenCase& c = goldenCases[1];  // 2-methylpropane, two picture lines
-  molecule m = fromSmiles(c.smiles, c.name);
+  molecule m = moleculeOf(c.smiles, c.name);
   std::string block = listing(m);
   EXPECT_EQ(m.unique, 1);  // the line notation canonicalised it on the way
 
@@ -271,7 +225,7 @@ TEST_F(ListingLibraries, NonCanonicalMoleculeGetsNoPictureButACanonicalRest) {
 
 TEST_F(ListingLibraries, TypeCodeIsPlainLowerCaseHexWhateverTheStream) {
   const goldenCase& c = goldenCases[0];
-  molecule m = fromSmiles(c.smiles, c.name);
+  molecule m = moleculeOf(c.smiles, c.name);
   m.makeUnique();
   std::ostringstream out;
   out << std::uppercase << std::showbase << std::hex;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <sstream>
@@ -15,46 +16,10 @@
 
 #include "core/molecule.h"
 #include "core/smiles.h"
+#include "molecule_test_support.h"
 #include "properties/groups.h"
 
 namespace {
-
-/// Structure of a line notation, atoms numbered in text order.
-molecInfo fromSmiles(const std::string& text) {
-  molecInfo out;
-  molSMILES parser;
-  std::ostringstream sink;
-  std::streambuf* old = std::cout.rdbuf(sink.rdbuf());
-  int rc = parser.parse(text, out);
-  std::cout.rdbuf(old);
-  EXPECT_EQ(rc, 0) << text;
-  return out;
-}
-
-molecule moleculeFrom(const std::string& text) {
-  molecule m;
-  m.set(fromSmiles(text), "m");
-  return m;
-}
-
-/// A structure from elements and bonds {a, b, order}; slots filled in bond order.
-molecInfo build(const std::vector<int>& elements, const std::vector<std::array<int, 3>>& bonds,
-                const std::map<int, int>& radicals = {}) {
-  molecInfo s;
-  s.nAtoms = static_cast<int>(elements.size());
-  s.atoms.resize(elements.size());
-  for (std::size_t i = 0; i < elements.size(); ++i) s.atoms[i].element = elements[i];
-  for (const auto& b : bonds) {
-    for (int side = 0; side < 2; ++side) {
-      atomInfo& a = s.atoms[b[side]];
-      int partner = b[1 - side];
-      a.bonds[a.nBonds] = bondInfo{b[2], elements[partner], partner, 0};
-      ++a.nBonds;
-    }
-  }
-  for (const auto& r : radicals) s.atoms[r.first].radical = r.second;
-  return s;
-}
 
 /// Atoms of a canonical molecule that are not on its ring, ascending.
 std::vector<int> offRing(const molecule& m) {
@@ -70,14 +35,14 @@ std::vector<int> offRing(const molecule& m) {
 
 TEST(SiteQueries, FindFunctionalGroupsOnKnownSpecies) {
   // 3-oxobutanal, atoms in text order: 0 CH3, 1 C(=O), 2 O, 3 CH2, 4 CHO, 5 O.
-  const molecInfo oxobutanal = fromSmiles("CC(=O)CC=O");
+  const molecInfo oxobutanal = structureOf("CC(=O)CC=O");
   // Ethyl hydroperoxide 0 C, 1 C, 2 O, 3 OH; ethylperoxy 3 is O.; ketene 0 C, 1 C, 2 O.
-  const molecInfo hydroperoxide = fromSmiles("CCOO");
-  const molecInfo peroxy = fromSmiles("CCO[O]");
-  const molecInfo ketene = fromSmiles("C=C=O");
-  const molecInfo allene = fromSmiles("C=C=C");
-  const molecInfo neopentane = fromSmiles("CC(C)(C)C");
-  const molecInfo chloro = fromSmiles("CC(C)(C)Cl");
+  const molecInfo hydroperoxide = structureOf("CCOO");
+  const molecInfo peroxy = structureOf("CCO[O]");
+  const molecInfo ketene = structureOf("C=C=O");
+  const molecInfo allene = structureOf("C=C=C");
+  const molecInfo neopentane = structureOf("CC(C)(C)C");
+  const molecInfo chloro = structureOf("CC(C)(C)Cl");
 
   struct Case {
     const char* what;
@@ -105,8 +70,8 @@ TEST(SiteQueries, FindFunctionalGroupsOnKnownSpecies) {
       {"CH2 is not tertiary", [&] { return oxobutanal.isTertiaryC(3); }, 0},
       {"neopentane centre is quaternary", [&] { return neopentane.isQuaternaryC(1); }, 1},
       {"a chlorine neighbour spoils it", [&] { return chloro.isQuaternaryC(1); }, 0},
-      {"OH oxygen of a hydroperoxide", [&] { return hydroperoxide.findTerminalRadAtom(8, 0, 8, 1); },
-       3},
+      {"OH oxygen of a hydroperoxide",
+       [&] { return hydroperoxide.findTerminalRadAtom(8, 0, 8, 1); }, 3},
       {"no OH oxygen in a peroxy radical", [&] { return peroxy.findTerminalRadAtom(8, 0, 8, 1); },
        -1},
       {"radical oxygen of a peroxy radical", [&] { return peroxy.findTerminalRadAtom(8, 1, 8, 1); },
@@ -115,9 +80,9 @@ TEST(SiteQueries, FindFunctionalGroupsOnKnownSpecies) {
       {"peroxy walk back: O to C", [&] { return peroxy.findNeighbor(2, 6); }, 1},
       {"peroxy radical", [&] { return peroxy.isPeroxyRadical(); }, 1},
       {"hydroperoxide is no peroxy radical", [&] { return hydroperoxide.isPeroxyRadical(); }, 0},
-      {"two radical centres", [&] { return fromSmiles("[CH2]CO[O]").isPeroxyRadical(); }, 0},
-      {"alkoxy radical is no peroxy radical", [&] { return fromSmiles("CC[O]").isPeroxyRadical(); },
-       0},
+      {"two radical centres", [&] { return structureOf("[CH2]CO[O]").isPeroxyRadical(); }, 0},
+      {"alkoxy radical is no peroxy radical",
+       [&] { return structureOf("CC[O]").isPeroxyRadical(); }, 0},
       {"ketene oxygen", [&] { return ketene.findTerminalAtomNextTo(8, 2, 6, 2, 6); }, 2},
       {"aldehyde oxygen is no ketene oxygen",
        [&] { return oxobutanal.findTerminalAtomNextTo(8, 2, 6, 2, 6); }, -1},
@@ -137,7 +102,7 @@ TEST(SiteQueries, FindFunctionalGroupsOnKnownSpecies) {
 }
 
 TEST(SiteQueries, IndicesOutsideTheStructureFindNothing) {
-  const molecInfo ethanol = fromSmiles("CCO");
+  const molecInfo ethanol = structureOf("CCO");
   std::vector<int> path{9};
   std::set<int> fragment;
   for (int bad : {-1, 3, 1000}) {
@@ -159,23 +124,23 @@ TEST(SiteQueries, IndicesOutsideTheStructureFindNothing) {
 
 TEST(SiteQueries, BondPairsListEachBondOnce) {
   // Hexa-1,4-diene written with the second double bond stored from its higher atom.
-  molecInfo diene = build({6, 6, 6, 6, 6, 6},
-                          {{0, 1, 2}, {1, 2, 1}, {2, 3, 1}, {4, 3, 2}, {4, 5, 1}});
+  molecInfo diene =
+      buildStructure({6, 6, 6, 6, 6, 6}, {{0, 1, 2}, {1, 2, 1}, {2, 3, 1}, {4, 3, 2}, {4, 5, 1}});
   using P = std::vector<std::pair<int, int>>;
   EXPECT_EQ(diene.findBondPairs(6, 6, 2), (P{{0, 1}, {3, 4}}));
-  EXPECT_EQ(fromSmiles("CC=CC").findBondPairs(6, 6, 2), (P{{1, 2}}));
+  EXPECT_EQ(structureOf("CC=CC").findBondPairs(6, 6, 2), (P{{1, 2}}));
   // Different elements: (atom of the first element, atom of the second).
-  EXPECT_EQ(fromSmiles("OCCO").findBondPairs(6, 8, 1), (P{{1, 0}, {2, 3}}));
-  EXPECT_EQ(fromSmiles("OCCO").findBondPairs(8, 6, 1), (P{{0, 1}, {3, 2}}));
+  EXPECT_EQ(structureOf("OCCO").findBondPairs(6, 8, 1), (P{{1, 0}, {2, 3}}));
+  EXPECT_EQ(structureOf("OCCO").findBondPairs(8, 6, 1), (P{{0, 1}, {3, 2}}));
   P out{{9, 9}};
-  fromSmiles("CC").findBondPairs(out, 6, 6, 2);
+  structureOf("CC").findBondPairs(out, 6, 6, 2);
   EXPECT_TRUE(out.empty());
 }
 
 // ---------------------------------------------------------------- paths
 
 TEST(Paths, DistancesAndPathsOnKnownSpecies) {
-  const molecInfo butane = fromSmiles("CCCC");
+  const molecInfo butane = structureOf("CCCC");
   std::vector<int> path;
   EXPECT_EQ(butane.getDistance(2, 2), 0);
   EXPECT_EQ(butane.findPath(2, 2, path), 0);
@@ -186,10 +151,10 @@ TEST(Paths, DistancesAndPathsOnKnownSpecies) {
 
   // Cyclohexane: atoms 0 and 3 are three bonds apart both ways round; the path
   // kept leaves atom 0 through its lower slot.
-  molecInfo ringUp = build({6, 6, 6, 6, 6, 6},
-                           {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 1}, {5, 0, 1}});
-  molecInfo ringDown = build({6, 6, 6, 6, 6, 6},
-                             {{0, 5, 1}, {0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 1}});
+  molecInfo ringUp = buildStructure(
+      {6, 6, 6, 6, 6, 6}, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 1}, {5, 0, 1}});
+  molecInfo ringDown = buildStructure(
+      {6, 6, 6, 6, 6, 6}, {{0, 5, 1}, {0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 1}});
   EXPECT_EQ(ringUp.getDistance(0, 3), 3);
   EXPECT_EQ(ringUp.findPath(0, 3, path), 3);
   EXPECT_EQ(path, (std::vector<int>{0, 1, 2, 3}));
@@ -201,7 +166,7 @@ TEST(Paths, DistancesAndPathsOnKnownSpecies) {
   EXPECT_EQ(path, (std::vector<int>{0, 5, 4}));
 
   // Two fragments (ethane and methane side by side).
-  molecInfo apart = build({6, 6, 6}, {{0, 1, 1}});
+  molecInfo apart = buildStructure({6, 6, 6}, {{0, 1, 1}});
   molecule apartMol;
   apartMol.set(apart, "m");
   EXPECT_EQ(apart.getDistance(0, 2), -1);
@@ -257,7 +222,7 @@ molecInfo randomSkeleton(std::mt19937& rng, int n, bool ring) {
     }
   }
   std::shuffle(bonds.begin(), bonds.end(), rng);
-  return build(std::vector<int>(n, 6), bonds);
+  return buildStructure(std::vector<int>(n, 6), bonds);
 }
 
 }  // namespace
@@ -283,7 +248,7 @@ TEST(Paths, ChosenPathIsTheFirstShortestOfAFullSlotOrderWalk) {
 
 TEST(Paths, RingBondsOnAPath) {
   // 1,4-dimethylcyclohexane, canonical: the methyls are the two atoms off the ring.
-  molecule dimethyl = moleculeFrom("CC1CCC(C)CC1");
+  molecule dimethyl = moleculeOf("CC1CCC(C)CC1");
   dimethyl.makeUnique();
   ASSERT_EQ(dimethyl.cyclic, 1);
   std::vector<int> methyls = offRing(dimethyl);
@@ -304,7 +269,7 @@ TEST(Paths, RingBondsOnAPath) {
   EXPECT_EQ(dimethyl.isRingAtom(methyls[0]), 0);
 
   // Open chain: no ring bonds whatever the path.
-  molecule hexane = moleculeFrom("CCCCCC");
+  molecule hexane = moleculeOf("CCCCCC");
   hexane.makeUnique();
   EXPECT_EQ(hexane.countPathInRing(0, 5, nRing), 5);
   EXPECT_EQ(nRing, 0);
@@ -312,7 +277,7 @@ TEST(Paths, RingBondsOnAPath) {
 
   // A ring flag without chains (a record not yet canonical): no atom is a ring
   // atom and chain 0 is never read.
-  molecule flagged = moleculeFrom("C1CCCCC1");
+  molecule flagged = moleculeOf("C1CCCCC1");
   flagged.cyclic = 1;
   ASSERT_EQ(flagged.chains.nChains, 0);
   EXPECT_EQ(flagged.isRingAtom(0), 0);
@@ -322,7 +287,7 @@ TEST(Paths, RingBondsOnAPath) {
 
 TEST(Paths, FragmentAtomsBehindABond) {
   // Butan-2-ol 0 C, 1 C, 2 O, 3 C, 4 C; cut between 1 and 3.
-  const molecInfo butanol = fromSmiles("CC(O)CC");
+  const molecInfo butanol = structureOf("CC(O)CC");
   std::set<int> side;
   butanol.collectFragmentAtoms(3, 1, side);
   EXPECT_EQ(side, (std::set<int>{0, 1, 2}));
@@ -331,7 +296,7 @@ TEST(Paths, FragmentAtomsBehindABond) {
   EXPECT_EQ(side, (std::set<int>{3, 4}));
   // Across a ring bond the walk comes round and takes in the other side.
   side.clear();
-  fromSmiles("C1CCC1").collectFragmentAtoms(1, 0, side);
+  structureOf("C1CCC1").collectFragmentAtoms(1, 0, side);
   EXPECT_EQ(side, (std::set<int>{0, 1, 2, 3}));
   // Atoms already in the set stop the walk.
   side = {1};
@@ -350,18 +315,20 @@ TEST(Paths, NearestCH2CarbonBreadthFirst) {
       {"OCC(C)C", 2, 3},    // the CH2 carrying the OH is passed over
       // 0 CH2(start) with partners 1 CH2OH and 3 CH; beyond them 4 and 5 (CH3).
       {"C(CO)C(C)C", 0, 4},
-      {"CO", 1, -1},     // methanol: its only carbon has an oxygen partner
-      {"CCO", 2, 0},     // from the OH oxygen: past the CH2OH to the methyl
+      {"CO", 1, -1},       // methanol: its only carbon has an oxygen partner
+      {"CCO", 2, 0},       // from the OH oxygen: past the CH2OH to the methyl
       {"C(C)(C)C", 0, 1},  // the start itself is never a candidate
-      {"C=C(C)C", 1, 0},    // a =CH2 carries two hydrogens as well
+      {"C=C(C)C", 1, 0},   // a =CH2 carries two hydrogens as well
   };
   for (const Case& c : cases) {
-    molecule m = moleculeFrom(c.smiles);
+    molecule m = moleculeOf(c.smiles);
     EXPECT_EQ(m.findNearestCH2(c.start), c.expected) << c.smiles << " from " << c.start;
   }
   // Nothing connected to the start.
   molecule apart;
-  apart.set(build({6, 6, 6}, {{0, 1, 1}}, {{0, 2}, {1, 2}}), "m");
+  molecInfo pair = buildStructure({6, 6, 6}, {{0, 1, 1}});
+  pair.atoms[0].radical = pair.atoms[1].radical = 2;  // two CH biradical atoms
+  apart.set(pair, "m");
   EXPECT_EQ(apart.findNearestCH2(0), -1);
 }
 
@@ -373,22 +340,22 @@ TEST(SpeciesTests, RadicalSiteTests) {
     int allylic, nextToCO, acyl, nextToCOH;
   };
   const std::vector<Case> cases = {
-      {"CC", 0, 0, 0, 0},             // no radical centre
-      {"C[CH2]", 0, 0, 0, 0},         // ethyl
-      {"[CH]=C", 1, 0, 0, 0},         // vinyl: the double bond back to the radical counts
-      {"C=C[CH2]", 1, 0, 0, 0},       // allyl
-      {"[CH2]C(=O)C", 0, 1, 0, 0},    // acetonyl
-      {"C[C]=O", 0, 0, 1, 0},         // acetyl
-      {"CC[O]", 0, 0, 0, 1},          // ethoxy: the oxygen found is the radical itself
-      {"[CH2]CO", 0, 0, 0, 1},        // 2-hydroxyethyl
-      {"[CH2]COC", 0, 0, 0, 0},       // the oxygen on the next carbon is an ether oxygen
-      {"[CH]=CO", 1, 0, 0, 0},        // C-OH carbon reached by a double bond only
-      {"C[CH]O", 0, 0, 0, 0},         // the OH sits on the radical carbon itself
-      {"[CH2]C[CH2]", 0, 0, 0, 0},    // two centres: the first one decides
-      {"C=CC[CH2]", 0, 0, 0, 0},      // the C=C is one carbon too far
+      {"CC", 0, 0, 0, 0},           // no radical centre
+      {"C[CH2]", 0, 0, 0, 0},       // ethyl
+      {"[CH]=C", 1, 0, 0, 0},       // vinyl: the double bond back to the radical counts
+      {"C=C[CH2]", 1, 0, 0, 0},     // allyl
+      {"[CH2]C(=O)C", 0, 1, 0, 0},  // acetonyl
+      {"C[C]=O", 0, 0, 1, 0},       // acetyl
+      {"CC[O]", 0, 0, 0, 1},        // ethoxy: the oxygen found is the radical itself
+      {"[CH2]CO", 0, 0, 0, 1},      // 2-hydroxyethyl
+      {"[CH2]COC", 0, 0, 0, 0},     // the oxygen on the next carbon is an ether oxygen
+      {"[CH]=CO", 1, 0, 0, 0},      // C-OH carbon reached by a double bond only
+      {"C[CH]O", 0, 0, 0, 0},       // the OH sits on the radical carbon itself
+      {"[CH2]C[CH2]", 0, 0, 0, 0},  // two centres: the first one decides
+      {"C=CC[CH2]", 0, 0, 0, 0},    // the C=C is one carbon too far
   };
   for (const Case& c : cases) {
-    molecule m = moleculeFrom(c.smiles);
+    molecule m = moleculeOf(c.smiles);
     EXPECT_EQ(m.isAllylicRad(), c.allylic) << c.smiles;
     EXPECT_EQ(m.isRadNextToCO(), c.nextToCO) << c.smiles;
     EXPECT_EQ(m.isAcylRad(), c.acyl) << c.smiles;
@@ -398,26 +365,26 @@ TEST(SpeciesTests, RadicalSiteTests) {
 
 TEST(SpeciesTests, CarbonylHydrogenAndEnols) {
   // Only the first carbonyl carbon counts: a ketone before the aldehyde hides it.
-  EXPECT_EQ(moleculeFrom("CC(=O)CC=O").hasCarbonylH(), 0);
-  EXPECT_EQ(moleculeFrom("O=CCC(=O)C").hasCarbonylH(), 1);
-  EXPECT_EQ(moleculeFrom("C=O").hasCarbonylH(), 1);
-  EXPECT_EQ(moleculeFrom("CCO").hasCarbonylH(), 0);
+  EXPECT_EQ(moleculeOf("CC(=O)CC=O").hasCarbonylH(), 0);
+  EXPECT_EQ(moleculeOf("O=CCC(=O)C").hasCarbonylH(), 1);
+  EXPECT_EQ(moleculeOf("C=O").hasCarbonylH(), 1);
+  EXPECT_EQ(moleculeOf("CCO").hasCarbonylH(), 0);
 
   struct Case {
     const char* smiles;
     int found, c1, c2, o;
   };
   const std::vector<Case> cases = {
-      {"C=CO", 1, 1, 0, 2},        // ethenol: the OH on the second carbon of the pair
-      {"OC=C", 1, 1, 2, 0},        // the same read the other way round
-      {"C=C(OC)O", 0, 0, 0, 0},    // ether oxygen first: the later OH is not looked at
-      {"C=C(O)OC", 1, 1, 0, 2},    // OH first
-      {"CC(=O)C", 0, 0, 0, 0},     // a ketone is no enol
-      {"OCC=C", 0, 0, 0, 0},       // the OH is not on the double bond
-      {"C=CC=CO", 1, 3, 2, 4},     // the second C=C carries it
+      {"C=CO", 1, 1, 0, 2},      // ethenol: the OH on the second carbon of the pair
+      {"OC=C", 1, 1, 2, 0},      // the same read the other way round
+      {"C=C(OC)O", 0, 0, 0, 0},  // ether oxygen first: the later OH is not looked at
+      {"C=C(O)OC", 1, 1, 0, 2},  // OH first
+      {"CC(=O)C", 0, 0, 0, 0},   // a ketone is no enol
+      {"OCC=C", 0, 0, 0, 0},     // the OH is not on the double bond
+      {"C=CC=CO", 1, 3, 2, 4},   // the second C=C carries it
   };
   for (const Case& c : cases) {
-    molecule m = moleculeFrom(c.smiles);
+    molecule m = moleculeOf(c.smiles);
     int c1 = -7, c2 = -7, o = -7;
     EXPECT_EQ(m.findEnol(c1, c2, o), c.found) << c.smiles;
     EXPECT_EQ(m.hasEnol(), c.found) << c.smiles;
@@ -432,26 +399,28 @@ TEST(SpeciesTests, CarbonylHydrogenAndEnols) {
 TEST(GroupSearch, FindsAtomsByTheirGroupName) {
   // A small fixture table; building the library loads the installed one first,
   // which stays off the log.
-  std::ostringstream log;
-  std::streambuf* old = std::cout.rdbuf(log.rdbuf());
-  groupLibrary groups;
-  libPath fixtures;
-  fixtures.setFromEnv("BRALO_TEST_NO_SUCH_VARIABLE");
+  libPath bare;
+  bare.setFromEnv("BRALO_TEST_NO_SUCH_VARIABLE");
   const std::string dir = std::string(BRALO_TEST_FIXTURES) + "/core/listing/";
-  int loaded = groups.load(dir + "grp_main.dat", dir + "grp_cyc.dat", dir + "grp_rad.dat", fixtures);
-  std::cout.rdbuf(old);
-  ASSERT_EQ(loaded, 0) << log.str();
+  std::unique_ptr<groupLibrary> library;
+  int loaded = -1;
+  std::string log = captureOutput([&] {
+    library = std::make_unique<groupLibrary>();
+    loaded = library->load(dir + "grp_main.dat", dir + "grp_cyc.dat", dir + "grp_rad.dat", bare);
+  });
+  ASSERT_EQ(loaded, 0) << log;
+  const groupLibrary& groups = *library;
 
-  EXPECT_EQ(moleculeFrom("CCO").findAtomByGroup("O/C/H", groups), 2);
-  EXPECT_EQ(moleculeFrom("CCO").findAtomByGroup("C/C/H2/O", groups), 1);
-  EXPECT_EQ(moleculeFrom("CCO").findAtomByGroup("C/C2/H2", groups), -1);
-  EXPECT_EQ(moleculeFrom("COC").findAtomByGroup("O/C2", groups), 1);
+  EXPECT_EQ(moleculeOf("CCO").findAtomByGroup("O/C/H", groups), 2);
+  EXPECT_EQ(moleculeOf("CCO").findAtomByGroup("C/C/H2/O", groups), 1);
+  EXPECT_EQ(moleculeOf("CCO").findAtomByGroup("C/C2/H2", groups), -1);
+  EXPECT_EQ(moleculeOf("COC").findAtomByGroup("O/C2", groups), 1);
   // A radical centre is named from the radical table only.
-  EXPECT_EQ(moleculeFrom("[CH2]C").findAtomByGroup("C./C/H2", groups), 0);
-  EXPECT_EQ(moleculeFrom("[CH2]C").findAtomByGroup("C/C/H3", groups), 1);
+  EXPECT_EQ(moleculeOf("[CH2]C").findAtomByGroup("C./C/H2", groups), 0);
+  EXPECT_EQ(moleculeOf("[CH2]C").findAtomByGroup("C/C/H3", groups), 1);
   // An environment the library lacks is "?".
-  EXPECT_EQ(moleculeFrom("CCS").findAtomByGroup("?", groups), 1);
-  EXPECT_EQ(moleculeFrom("CCC").findAtomByGroup("?", groups), -1);
+  EXPECT_EQ(moleculeOf("CCS").findAtomByGroup("?", groups), 1);
+  EXPECT_EQ(moleculeOf("CCC").findAtomByGroup("?", groups), -1);
 }
 
 // ---------------------------------------------------------------- triples
