@@ -14,11 +14,11 @@ Sources of the figures:
 - CH3OO: ideal-gas statistical mechanics from its spectroscopic constants
   (below) with the heat of formation of the Active Thermochemical Tables.
 - Rate constants of the chemistry GRI-Mech lacks (CH3OO, CH3OOH, CH3CO, HONO):
-  the evaluations named beside each block (IUPAC: Atkinson et al., Atmos. Chem.
-  Phys. 4 (2004) 1461 and 6 (2006) 3625; Tsang and Hampson, J. Phys. Chem.
-  Ref. Data 15 (1986) 1087; Tsang, ibid. 16 (1987) 471; Baulch et al., ibid.
-  21 (1992) 411; Lightfoot et al., Atmos. Environ. 26A (1992) 1805; Keiffer,
-  Pilling and Smith, J. Phys. Chem. 99 (1995) 7386).
+  the evaluations and studies named beside each reaction (IUPAC: Atkinson et
+  al., Atmos. Chem. Phys. 4 (2004) 1461 and 6 (2006) 3625; Tsang and Hampson,
+  J. Phys. Chem. Ref. Data 15 (1986) 1087; Tsang, ibid. 16 (1987) 471; Baulch
+  et al., ibid. 21 (1992) 411; Lightfoot et al., Atmos. Environ. 26A (1992)
+  1805; Keiffer, Pilling and Smith 1995; Sahetchian et al. 1982).
 
 Usage: python3 tools/build_base_mech.py [--gri DIR] [--out DIR]
 """
@@ -183,9 +183,9 @@ def literature_base_blocks():
     blocks.append(Block("CH3OO+CH3OH<=>CH3OOH+CH2OH", 1.81e12, 0.0, 13710.0))
     # Taken equal to HO2 + CH3CHO of GRI-Mech.
     blocks.append(Block("CH3OO+CH3CHO<=>CH3OOH+CH3CO", 3.01e12, 0.0, 11923.0))
-    # O-O fission of CH3OOH, written one-way: its activation energy lies below
-    # the reaction enthalpy, so the recombination it implies would exceed the
-    # collision limit at low temperature.
+    # O-O fission of CH3OOH (Sahetchian et al. 1982), written one-way: its
+    # activation energy lies below the reaction enthalpy, so the recombination
+    # it implies would exceed the collision limit at low temperature.
     blocks.append(Block("CH3OOH=>CH3O+OH", 6.31e14, 0.0, 42300.0))
     # OH + CH3OOH (IUPAC): 2.9e-12 exp(190/T) in all, 70 % at the OOH group
     # and 30 % at the methyl group, whose CH2OOH product falls apart to CH2O + OH.
