@@ -47,7 +47,7 @@ def main():
           "ring corrections (CY carbocycle, OX cyclic ether, size, E and double-bond locants)",
           [(r.name, r.record()) for r in rings])
     write(os.path.join(folder, "grp_rad.dat"),
-          "radical sites (\".\" marks the radical centre), one per main group with an H",
+          "radical sites (\".\" one, \":\" two unpaired electrons), one per H lost from a main group",
           [(g.name, g.record()) for g in radical_groups])
     print("%d main, %d ring and %d radical groups written to %s"
           % (len(main_groups), len(rings), len(radical_groups), os.path.normpath(folder)))

@@ -40,6 +40,8 @@ WHOLE_GROUPS = [
     ("CA", 6, [(2, 6), (2, 6)]),        # allene centre
     ("KETENE", 6, [(2, 6), (2, 8)]),    # C=C=O centre
     ("none", 8, [(2, 6)]),              # O=C oxygen
+    ("OCO", 6, [(2, 8), (2, 8)]),       # carbon of O=C=O
+    ("OD/O", 8, [(2, 8)]),              # oxygen of O=O
 ]
 
 # Rings: sizes and at most this many ring double bonds; ethers carry one oxygen.
@@ -53,15 +55,19 @@ def count_part(cls, n):
     return cls if n == 1 else "%s%d" % (cls, n)
 
 
-def group_name(center, neighbors, n_h, radical=False):
+RADICAL_MARKS = {0: "", 1: ".", 2: ":"}
+
+
+def group_name(center, neighbors, n_h, radical=0):
     """Benson-style name: centre, carbon-class neighbours, then H and O.
 
     On a carbon the hydrogens come before the oxygen neighbours (C/C/H2/O);
     on an oxygen the oxygen neighbour comes before the hydrogen (O/O/H).
-    A radical centre is marked with "." (C./C/H2 is the ethyl radical site).
+    A radical centre is marked with "." and a centre with two unpaired
+    electrons with ":" (C./C/H2 is the ethyl radical site, C:/H2 methylene).
     """
     counts = {cls: neighbors.count(cls) for cls in NEIGHBOR_NAMES}
-    parts = [center + ("." if radical else "")]
+    parts = [center + RADICAL_MARKS[radical]]
     parts += [count_part(cls, counts[cls]) for cls in NEIGHBOR_NAMES[:-1] if counts[cls]]
     h = [count_part("H", n_h)] if n_h else []
     o = [count_part("O", counts["O"])] if counts["O"] else []
@@ -128,16 +134,18 @@ def main_groups():
 
 
 def radical_groups():
-    """The radical site left when one H is taken from each main environment that has one."""
+    """The radical sites left when one or two H are taken from each main environment."""
     groups = []
-    for g in main_groups():
-        if g.n_h < 1:
-            continue
-        neighbors = [cls for cls in NEIGHBOR_NAMES for s in g.slots
-                     if s[0] == 1 and s[1:] == NEIGHBOR_SLOTS[cls]]
-        center = g.name.split("/")[0]
-        groups.append(Group(group_name(center, neighbors, g.n_h - 1, radical=True), g.element, 1,
-                            g.slots, g.n_h - 1, "radical"))
+    for radical in (1, 2):
+        for g in main_groups():
+            if g.n_h < radical:
+                continue
+            neighbors = [cls for cls in NEIGHBOR_NAMES for s in g.slots
+                         if s[0] == 1 and s[1:] == NEIGHBOR_SLOTS[cls]]
+            center = g.name.split("/")[0]
+            n_h = g.n_h - radical
+            groups.append(Group(group_name(center, neighbors, n_h, radical), g.element, radical,
+                                g.slots, n_h, "radical"))
     return groups
 
 
