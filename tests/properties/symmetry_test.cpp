@@ -306,3 +306,39 @@ TEST(Symmetry, Failures) {
   EXPECT_NE(out.find("ERROR molecInfo::followBondsSub [duplication-cyclic?]\n"), std::string::npos);
   EXPECT_FALSE(triples.empty());
 }
+
+// Element data with a valence above 4 gives ring atoms and double-bond ends
+// more substituents than the codes have room for; they are left out, never
+// written past the storage.
+TEST(Symmetry, HighValenceElements) {
+  struct valenceOverride {
+    element& e;
+    int saved;
+    ~valenceOverride() { e.valence = saved; }
+  } sulfur{globalElements.elements.at(16), globalElements.elements.at(16).valence};
+  sulfur.e.valence = 6;
+
+  molecule thiane = canonicalFrom(parseSmiles("C1CCSCC1"));
+  std::vector<std::pair<int, int>> codes;
+  std::vector<int> orders;
+  std::vector<std::pair<int, int>> side;
+  const atomChain& ring = thiane.chains.chains[0];
+  thiane.info.getRingBranches(ring, codes, orders, side);
+  for (int p = 0; p < ring.n; ++p)
+    EXPECT_EQ(codes[p], std::make_pair(1, 1)) << p;  // S with four hydrogens keeps two
+  int nOptIso = 0;
+  int nIR = 0;
+  EXPECT_GE(thiane.getNumSymIsom(nOptIso, nIR), 1);
+
+  // S(=C) with three methyls: the end group is taken as having no twofold axis.
+  molecule sulfonium = canonicalFrom(parseSmiles("C=S(C)(C)C"));
+  int s = -1;
+  int c = -1;
+  for (int i = 0; i < sulfonium.info.nAtoms; ++i) {
+    if (sulfonium.info.atoms[i].element == 16) s = i;
+    if (sulfonium.info.atoms[i].nBonds == 1 && sulfonium.info.atoms[i].bonds[0].order == 2) c = i;
+  }
+  ASSERT_GE(s, 0);
+  ASSERT_GE(c, 0);
+  EXPECT_EQ(sulfonium.info.getDBnRotSym(c, s), 1);
+}
