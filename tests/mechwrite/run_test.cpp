@@ -1,0 +1,216 @@
+// mechwrite as a program: golden outputs of the fixture run, the command
+// line, the base name and every failure of a run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const usageText =
+    "usage: mechwrite rxnin thmin [-l|--no_append|-l--no_append|--append_nox|-l--append_nox]\n";
+
+std::string fixtureLib() { return fixture("lib"); }
+
+// A scratch folder holding the fixture's reaction lines, user thermo file and fuel list.
+std::string preparedDir(const std::string& tag) {
+  std::string dir = scratchDir(tag);
+  for (const char* name : {"fuel_rln.inp", "user_thm.dat", "fuel_fue.log"})
+    fs::copy_file(fixture(name), dir + "/" + name);
+  return dir;
+}
+
+// A copy of the fixture library folder, to be changed by a test.
+std::string libCopy(const std::string& tag) {
+  std::string dir = scratchDir(tag);
+  for (const auto& entry : fs::directory_iterator(fixtureLib()))
+    fs::copy_file(entry.path(), dir + "/" + entry.path().filename().string());
+  return dir;
+}
+
+std::string maskDate(const std::string& text) {
+  return std::regex_replace(text, std::regex("!  on [A-Z][a-z]{2} [0-9]{2}, [0-9]{4}\\."),
+                            "!  on <date>.");
+}
+
+// The startup lines that come before anything a run prints itself.
+std::string startup(const std::string& lib) {
+  return "BRALO rev. 2023.04.20\n6 elements loaded from [" + lib + "/elm_tbl.dat]\n";
+}
+
+}  // namespace
+
+TEST(MechwriteRun, FixtureRunMatchesGoldenFiles) {
+  std::string dir = preparedDir("golden");
+  programRun run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat --append_nox", fixtureLib());
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(run.out, startup(fixtureLib()) + readFile(fixture("golden/console.txt")));
+  EXPECT_EQ(readFile(dir + "/fuel_rxn.inp"), readFile(fixture("golden/fuel_rxn.inp")));
+  EXPECT_EQ(maskDate(readFile(dir + "/fuel_spc.inp")), readFile(fixture("golden/fuel_spc.inp")));
+  EXPECT_EQ(readFile(dir + "/fuel_thm.dat"), readFile(fixture("golden/fuel_thm.dat")));
+
+  // A user thermo file named like the thermo output is read before it is replaced.
+  std::string same = preparedDir("samename");
+  fs::copy_file(same + "/user_thm.dat", same + "/fuel_thm.dat");
+  run = runMechwriteIn(same, "fuel_rln.inp fuel_thm.dat --append_nox", fixtureLib());
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(readFile(same + "/fuel_thm.dat"), readFile(fixture("golden/fuel_thm.dat")));
+}
+
+TEST(MechwriteRun, WrongCommandLinesPrintTheUsage) {
+  for (const char* args : {"", "a_rln.inp", "a_rln.inp t.dat -L", "a_rln.inp t.dat --append",
+                           "a_rln.inp t.dat -l x", "a_rln.inp t.dat -l-l"}) {
+    std::string dir = scratchDir("usage");
+    programRun run = runMechwriteIn(dir, args, fixtureLib());
+    EXPECT_EQ(run.exitCode, 1) << args;
+    EXPECT_EQ(run.out, startup(fixtureLib()) + "11 rate macros loaded from [rxn_macr.dat]\n" +
+                           usageText)
+        << args;
+    EXPECT_TRUE(fs::is_empty(dir)) << args;
+  }
+}
+
+TEST(MechwriteRun, BaseNameAndOutputFolder) {
+  struct Case { const char* rxnin; const char* base; };
+  const Case cases[] = {{"runs/fuel_rln.inp", "fuel"}, {"a.b_rln.inp", "a.b"},
+                        {"fuel.txt", "fuel"},          {"ab", "ab"},
+                        {"_rln.inp", ""}};
+  for (const Case& c : cases) {
+    std::string dir = scratchDir("base");
+    fs::create_directories(dir + "/runs");
+    writeFile(dir + "/" + c.rxnin, "");
+    programRun run = runMechwriteIn(dir, std::string("'") + c.rxnin + "' none.dat --no_append",
+                                    fixtureLib());
+    // Without a readable user thermo file the run ends when the species are written.
+    EXPECT_EQ(run.exitCode, 1) << c.rxnin;
+    EXPECT_NE(run.out.find(" Error reading none.dat.\n"), std::string::npos) << run.out;
+    EXPECT_EQ(readFile(dir + "/" + c.base + "_rxn.inp"), "reactions      cal/mole  moles\nend\n")
+        << c.rxnin;
+    EXPECT_TRUE(fileExists(dir + "/" + c.base + "_spc.inp")) << c.rxnin;
+  }
+}
+
+TEST(MechwriteRun, OptionsChooseAppendedFilesAndCase) {
+  std::string dir = preparedDir("options");
+  fs::remove(dir + "/fuel_fue.log");
+  writeFile(dir + "/fuel_rln.inp", " C2H6 OH = C2H5 H2O $ Habs/by-OH/p 0 6 Y");
+  programRun run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat -l--no_append", fixtureLib());
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  std::string rxn = readFile(dir + "/fuel_rxn.inp");
+  EXPECT_EQ(rxn.find("H+O2"), std::string::npos);
+  EXPECT_TRUE(endsWith(rxn, "\nend\n"));
+  std::string spc = readFile(dir + "/fuel_spc.inp");
+  // No fuel block; the base mechanism's elements stay although its species are not written.
+  EXPECT_EQ(spc.find("fuels"), std::string::npos);
+  EXPECT_NE(spc.find("elements\n h c n o ar\nend\nspecies\n C2H6 C2H5\nend\n"), std::string::npos)
+      << spc;
+  std::string thm = readFile(dir + "/fuel_thm.dat");
+  EXPECT_EQ(thm.size(), 2u * 4 * 81);
+  EXPECT_EQ(thm.substr(24, 10), "c   2h   6");
+
+  run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", fixtureLib());
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  rxn = readFile(dir + "/fuel_rxn.inp");
+  EXPECT_NE(rxn.find("H+O2<=>O+OH"), std::string::npos);
+  EXPECT_EQ(rxn.find("NO+HO2"), std::string::npos);
+  spc = readFile(dir + "/fuel_spc.inp");
+  EXPECT_NE(spc.find(" H C N O AR\n"), std::string::npos);
+  EXPECT_EQ(spc.find(" NO2"), std::string::npos);
+}
+
+TEST(MechwriteRun, ReactionFileLines) {
+  std::string dir = preparedDir("lines");
+  // A tab joins two names; it is no separator.
+  writeFile(dir + "/fuel_rln.inp", " C2H6\tOH = C2H5 H2O $ Habs/by-OH/p 0 6 Y\n");
+  programRun run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", fixtureLib());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.out.find(" Unknown reactant [C2H6OH].\n"), std::string::npos) << run.out;
+
+  // A last line without a line end is read; a last line of a carriage return ends the file.
+  writeFile(dir + "/fuel_rln.inp", "! c\r\n C2H6 OH = C2H5 H2O $ Habs/by-OH/p 0 6 Y\n\r");
+  run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat --no_append", fixtureLib());
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  writeFile(dir + "/fuel_rln.inp", " C2H6 OH = C2H5 H2O $ Habs/by-OH/p 0 6 Y");
+  run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat --no_append", fixtureLib());
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(readFile(dir + "/fuel_rxn.inp").rfind("reactions      cal/mole  moles\n C2H6+OH=C2H5+H2O ", 0),
+            0u);
+}
+
+TEST(MechwriteRun, FailuresAndWhatTheyLeave) {
+  // The second reaction line is rejected: the first stands, there is no "end",
+  // and the species and thermo files of an earlier run are not touched.
+  std::string dir = preparedDir("reject");
+  writeFile(dir + "/fuel_rln.inp",
+            " C2H6 OH = C2H5 H2O $ Habs/by-OH/p 0 6 Y\n C2H6 OH = C2H5 H2 $ Habs/by-OH/p 0 6 Y\n");
+  writeFile(dir + "/fuel_spc.inp", "old");
+  writeFile(dir + "/fuel_thm.dat", "old");
+  programRun run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", fixtureLib());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(endsWith(run.out, "\n Wrong Stoichiometry.\n")) << run.out;
+  std::string rxn = readFile(dir + "/fuel_rxn.inp");
+  EXPECT_NE(rxn.find(" C2H6+OH=C2H5+H2O "), std::string::npos);
+  EXPECT_EQ(rxn.find("end"), std::string::npos);
+  EXPECT_EQ(readFile(dir + "/fuel_spc.inp"), "old");
+  EXPECT_EQ(readFile(dir + "/fuel_thm.dat"), "old");
+
+  // A reaction file that cannot be read leaves an empty reaction output.
+  run = runMechwriteIn(dir, "gone_rln.inp user_thm.dat", fixtureLib());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(endsWith(run.out, "\nError reading gone_rln.inp.\n")) << run.out;
+  EXPECT_EQ(readFile(dir + "/gone_rxn.inp"), "");
+
+  // Outputs that cannot be opened (here: folders of their names).
+  struct Case { const char* blocked; const char* message; const char* rxnTail; };
+  const Case cases[] = {
+      {"fuel_rxn.inp", "Error writing fuel_rxn.inp.\n", nullptr},
+      {"fuel_spc.inp", "Error writing fuel_spc.inp.\n", "end\n"},
+      {"fuel_thm.dat", "Error writing fuel_thm.dat.\n", "end\n"},
+  };
+  for (const Case& c : cases) {
+    std::string d = preparedDir("blocked");
+    fs::create_directory(d + "/" + c.blocked);
+    run = runMechwriteIn(d, "fuel_rln.inp user_thm.dat", fixtureLib());
+    EXPECT_EQ(run.exitCode, 1) << c.blocked;
+    EXPECT_TRUE(endsWith(run.out, std::string("\n") + c.message)) << run.out;
+    if (c.rxnTail) {
+      std::string text = readFile(d + "/fuel_rxn.inp");
+      EXPECT_TRUE(endsWith(text, c.rxnTail)) << c.blocked;
+    }
+  }
+}
+
+TEST(MechwriteRun, LibraryAndFitFailures) {
+  std::string dir = preparedDir("macros");
+  writeFile(dir + "/fuel_rln.inp", " C2H6 OH = C2H5 H2O $ Habs/by-OH/p 0 6 Y\n");
+
+  std::string noMacros = libCopy("nomacros");
+  fs::remove(noMacros + "/rxn_macr.dat");
+  programRun run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", noMacros);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out.substr(run.out.find("Error")),
+            "Error reading reaction macro table.\n16 thermodata loaded from [bas_thrm.dat]\n"
+            "9 thermodata loaded from [user_thm.dat]\n"
+            " reaction                                             delH      delS\n"
+            "                                                  kcal/mol cal/K/mol\n"
+            " Unknown macro.\n");
+
+  std::string zero = libCopy("zero");
+  writeFile(zero + "/rxn_macr.dat", "Habs/by-OH/p 0 0 0\n");
+  run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", zero);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(endsWith(run.out, "\n Numerical error in fitting kr.\n")) << run.out;
+  EXPECT_EQ(readFile(dir + "/fuel_rxn.inp"), "reactions      cal/mole  moles\n");
+
+  // Species of the base mechanism alone need no user file until the species are written.
+  writeFile(dir + "/fuel_rln.inp", " CH4 H = CH3 H2 $ Habs/by-H/p 0 4 Y\n");
+  run = runMechwriteIn(dir, "fuel_rln.inp missing.dat", fixtureLib());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(endsWith(run.out, "\n Error reading missing.dat.\n")) << run.out;
+  std::string spc = readFile(dir + "/fuel_spc.inp");
+  EXPECT_TRUE(endsWith(spc, "\nspecies\n")) << spc;
+}
