@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <numeric>
 #include <random>
 #include <string>
@@ -135,18 +136,29 @@ TEST(Symmetry, KnownSpecies) {
   }
 }
 
-// The numbers belong to the species, not to the order its atoms came in.
+// The numbers belong to the species, not to the order its atoms came in:
+// every species of the shared corpus, and a few more, renumbered at random
+// gives the same three numbers, without a message and with sigma >= 1.
 TEST(Symmetry, IndependentOfInputNumbering) {
+  std::vector<std::string> species = {"CC(C)(C)C(C)(C)C", "CC(C)C(C)C", "CC(C)=C(C)C",
+                                      "CCC(C)(C)CC",      "Cc1ccccc1",  "CC(C)C1CCC(C)CC1"};
+  std::ifstream corpus(std::string(BRALO_TEST_FIXTURES) + "/corpus_smiles.txt");
+  ASSERT_TRUE(corpus.good());
+  std::string line;
+  while (std::getline(corpus, line))
+    if (!line.empty() && line[0] != '#') species.push_back(line);
+
   std::mt19937 rng(20230420);
-  const char* species[] = {"CC(C)(C)C(C)(C)C", "CC(C)C(C)C", "CCC(C)O", "CC#CCC",
-                           "CC(=O)C",          "C=C(C)C",    "CC1CCCCC1", "Cc1ccccc1",
-                           "C1=CCCCC1",        "CC(C)C1CCC(C)CC1"};
-  for (const char* smiles : species) {
+  for (const std::string& smiles : species) {
     molecInfo info = parseSmiles(smiles);
     int refOpt = 0;
     int refIR = 0;
-    int refSigma = canonicalFrom(info).getNumSymIsom(refOpt, refIR);
-    for (int round = 0; round < 6; ++round) {
+    int refSigma = 0;
+    std::string out =
+        captureStdout([&] { refSigma = canonicalFrom(info).getNumSymIsom(refOpt, refIR); });
+    EXPECT_EQ(out, "") << smiles;
+    EXPECT_GE(refSigma, 1) << smiles;
+    for (int round = 0; round < 4; ++round) {
       int nOpt = 0;
       int nIR = 0;
       EXPECT_EQ(canonicalFrom(shuffled(info, rng)).getNumSymIsom(nOpt, nIR), refSigma) << smiles;
