@@ -13,6 +13,25 @@ int nameOfToken(const std::string& token, std::string& name) {
   return 0;
 }
 
+// Reads "[name] record" pairs to the end of the file; `store` puts a record
+// into its table and gives the table's size. Prints the load line at the end.
+template <class Record, class Store>
+int readNamedRecords(const std::string& fileName, const libPath& path, const char* loaded,
+                     Store store) {
+  std::ifstream in(path.filePath(fileName));
+  if (!in) return -1;
+  std::string token;
+  std::string name;
+  std::size_t size = 0;
+  while (readToken(in, token) == 0) {
+    Record record;
+    if (nameOfToken(token, name) != 0 || record.read(in) != 0) return -1;
+    size = store(record, name);
+  }
+  std::cout << size << loaded << fileName << "]\n" << std::flush;
+  return 0;
+}
+
 }  // namespace
 
 groupLibrary::groupLibrary() {
@@ -44,35 +63,22 @@ int groupLibrary::load(const std::string& mainFile, const std::string& cyclicFil
 int groupLibrary::readGroups(groupTable& table, const std::string& fileName,
                              const libPath& path) {
   table.clear();
-  std::ifstream in(path.filePath(fileName));
-  if (!in) return -1;
-  std::string token;
-  std::string name;
-  while (readToken(in, token) == 0) {
-    groupAtom atom;
-    if (nameOfToken(token, name) != 0 || atom.read(in) != 0) return -1;
+  auto store = [&table](groupAtom& atom, const std::string& name) {
     atom.sortNeighbors();
     insertGroup(table, atom, name);
-  }
-  std::cout << table.size() << " groups loaded from [" << fileName << "]\n" << std::flush;
-  return 0;
+    return table.size();
+  };
+  return readNamedRecords<groupAtom>(fileName, path, " groups loaded from [", store);
 }
 
 int groupLibrary::readCyclic(const std::string& fileName, const libPath& path) {
   cyclicGroups.clear();
-  std::ifstream in(path.filePath(fileName));
-  if (!in) return -1;
-  std::string token;
-  std::string name;
-  while (readToken(in, token) == 0) {
-    groupCyclic ring;
-    if (nameOfToken(token, name) != 0 || ring.read(in) != 0) return -1;
+  auto store = [this](groupCyclic& ring, const std::string& name) {
     ring.canonicalize();
     cyclicGroups.emplace(ring.key(), cyclicEntry{ring, name});
-  }
-  std::cout << cyclicGroups.size() << " cyclic groups loaded from [" << fileName << "]\n"
-            << std::flush;
-  return 0;
+    return cyclicGroups.size();
+  };
+  return readNamedRecords<groupCyclic>(fileName, path, " cyclic groups loaded from [", store);
 }
 
 void groupLibrary::insertGroup(groupTable& table, const groupAtom& atom, const std::string& name) {
