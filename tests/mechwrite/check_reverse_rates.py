@@ -1,0 +1,262 @@
+#!/usr/bin/env python3
+"""Independent check of mechwrite's rates, written apart from the C++ code.
+
+Runs mechwrite on the fixture reaction lines, then recomputes from the written
+thermo records (<base>_thm.dat), the fixture rate-macro table and the reaction
+lines themselves: the corrected or summed forward rate, delH and delS at
+298.15 K, Kc and the reverse rate at the thirteen report temperatures, and the
+least-squares Arrhenius fits. Every written reaction line, "rev /" line and
+console delH/delS must agree to the precision it is printed with.
+
+usage: check_reverse_rates.py MECHWRITE FIXTURE_DIR
+"""
+import math
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+R = 1.9872065          # cal/(mol K)
+R_VOL = 82.057459      # cm3 atm/(mol K)
+T0 = 298.15
+TEMPS = [300, 400, 500, 600, 800, 1000, 1500, 2000, 2500, 3000, 3500, 4000, 5000]
+
+failures = []
+checks = [0]
+
+
+def check(ok, what):
+    checks[0] += 1
+    if not ok:
+        failures.append(what)
+
+
+# ---------------------------------------------------------------- inputs
+
+def read_thermo(path):
+    """Species -> (tmid, upper a1..a7, lower a1..a7) from bare four-line records."""
+    lines = open(path).read().split("\n")
+    data = {}
+    for i in range(0, len(lines) - 3, 4):
+        name = lines[i].split(" ")[0]
+        tmid = float(lines[i][65:73])
+        c = [float(lines[i + 1][15 * k:15 * k + 15]) for k in range(5)]
+        c += [float(lines[i + 2][15 * k:15 * k + 15]) for k in range(5)]
+        c += [float(lines[i + 3][15 * k:15 * k + 15]) for k in range(4)]
+        data.setdefault(name, (tmid, c[0:7], c[7:14]))
+    return data
+
+
+def read_macros(path):
+    tokens = []
+    for line in open(path):
+        tokens += line.split("!")[0].replace(",", " ").split()
+    macros, i = {}, 0
+    while i < len(tokens):
+        name = tokens[i]
+        size = 10 if name.startswith("Troe/") else 3
+        values = [float(t) for t in tokens[i + 1:i + 1 + size]]
+        macros.setdefault(name, values)
+        i += 1 + size
+    return macros
+
+
+def read_lines(path):
+    """The reaction lines: (reactants, products, label, x1, x2, reversible, x3)."""
+    out = []
+    for line in open(path):
+        tokens = line.replace(",", " ").split()
+        if not tokens or tokens[0][0] in "!#":
+            continue
+        eq, dollar = tokens.index("="), tokens.index("$")
+        rest = tokens[dollar + 1:]
+        x3 = float(rest[4]) if len(rest) > 4 and rest[4][0] not in "!#" else 0.0
+        out.append((tokens[:eq], tokens[eq + 1:dollar], rest[0], float(rest[1]), float(rest[2]),
+                    rest[3] in ("Y", "y", "yes", "Yes", "YES"), x3))
+    return out
+
+
+# ---------------------------------------------------------------- chemistry
+
+def h_rt(s, t):
+    tmid, up, lo = s
+    a = up if t > tmid else lo
+    return a[0] + a[1] * t / 2 + a[2] * t ** 2 / 3 + a[3] * t ** 3 / 4 + a[4] * t ** 4 / 5 + a[5] / t
+
+
+def s_r(s, t):
+    tmid, up, lo = s
+    a = up if t > tmid else lo
+    return a[0] * math.log(t) + a[1] * t + a[2] * t ** 2 / 2 + a[3] * t ** 3 / 3 + a[4] * t ** 4 / 4 + a[6]
+
+
+def arrhenius(rate, t):
+    a, n, e = rate
+    return a * t ** n * math.exp(-e / (R * t))
+
+
+def fit(ks):
+    """ln k = c0 + c1 ln T - c2/T by least squares, solved with Cramer's rule."""
+    rows = [(1.0, math.log(t), -1.0 / t) for t in TEMPS]
+    m = [[sum(r[i] * r[j] for r in rows) for j in range(3)] for i in range(3)]
+    b = [sum(r[i] * math.log(k) for r, k in zip(rows, ks)) for i in range(3)]
+
+    def det(a):
+        return (a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1])
+                - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0])
+                + a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]))
+
+    d = det(m)
+    c = []
+    for col in range(3):
+        mc = [[b[i] if j == col else m[i][j] for j in range(3)] for i in range(3)]
+        c.append(det(mc) / d)
+    return (math.exp(c[0]), c[1], R * c[2])
+
+
+def side_sum(thermo, reactants, products, f):
+    return sum(f(thermo[s]) for s in products) - sum(f(thermo[s]) for s in reactants)
+
+
+def reverse(thermo, reactants, products, forward):
+    """Kc and kr at the report temperatures, and the fitted reverse rate."""
+    dn = len(products) - len(reactants)
+    kcs, krs = [], []
+    for t in TEMPS:
+        dg = side_sum(thermo, reactants, products, lambda s: h_rt(s, t) - s_r(s, t))
+        kc = math.exp(-dg) * (1.0 / (R_VOL * t)) ** dn
+        kcs.append(kc)
+        krs.append(arrhenius(forward, t) / kc)
+    return kcs, krs, fit(krs)
+
+
+# ---------------------------------------------------------------- outputs
+
+def printed_close(value, text, decimals=None):
+    """value agrees with the printed text within half a unit of its last digit."""
+    printed = float(text)
+    if decimals is None:  # scientific: 3 decimals of the mantissa
+        if printed == 0:
+            return value == 0
+        unit = 10 ** (math.floor(math.log10(abs(printed))) - 3)
+    else:
+        unit = 10 ** -decimals
+    return abs(value - printed) <= 0.5 * unit * (1 + 1e-6) + 1e-12 * abs(value)
+
+
+def check_rate(label, rate, fields):
+    a, n, e = fields
+    check(printed_close(rate[0], a), "%s: A %r printed %s" % (label, rate[0], a))
+    check(printed_close(rate[1], n, 3), "%s: n %r printed %s" % (label, rate[1], n))
+    check(printed_close(rate[2], e, 1), "%s: E %r printed %s" % (label, rate[2], e))
+
+
+def written_reactions(path):
+    """Generated reactions of <base>_rxn.inp: (reactants, products, fall-off, fields, rev fields)."""
+    out = []
+    for line in open(path):
+        line = line.rstrip("\n")
+        if line.startswith(" ") and "=" in line[:48] and "/" not in line:
+            eq = line[:48].strip() if len(line) > 77 and line[48] == " " else line.split()[0]
+            fields = line[len(line) - 29:].split()
+            falloff = "(+M)" in eq
+            eq = eq.replace("(+M)", "")
+            left, right = re.split("=>|=", eq)
+            out.append([left.split("+"), right.split("+"), falloff, fields, None])
+        elif line.strip().startswith("rev /") and out:
+            out[-1][4] = line.split("/")[1].split()
+    return out
+
+
+def console_enthalpies(text):
+    values = []
+    for line in text.split("\n"):
+        m = re.match(r"^ (\S+=\S+) +(-?\d+\.\d{3}) +(-?\d+\.\d{3})$", line)
+        if m:
+            values.append((m.group(1), m.group(2), m.group(3)))
+    return values
+
+
+def main():
+    exe, fixtures = sys.argv[1], sys.argv[2]
+    lib = os.path.join(fixtures, "lib")
+    work = tempfile.mkdtemp(prefix="bralo_mw_check_")
+    try:
+        for name in ("fuel_rln.inp", "user_thm.dat", "fuel_fue.log"):
+            shutil.copy(os.path.join(fixtures, name), work)
+        env = dict(os.environ, BRALO_LIB=lib)
+        run = subprocess.run([exe, "fuel_rln.inp", "user_thm.dat", "--append_nox"], cwd=work, env=env,
+                             capture_output=True, text=True)
+        if run.returncode != 0:
+            print(run.stdout, run.stderr)
+            return 1
+        thermo = read_thermo(os.path.join(work, "fuel_thm.dat"))
+        macros = read_macros(os.path.join(lib, "rxn_macr.dat"))
+        lines = read_lines(os.path.join(work, "fuel_rln.inp"))
+        written = written_reactions(os.path.join(work, "fuel_rxn.inp"))
+        console = console_enthalpies(run.stdout)
+        kinds = set()
+        for reactants, products, label, x1, x2, reversible, x3 in lines:
+            match = [w for w in written if w[0] == reactants and w[1] == products]
+            if not match:
+                continue  # a duplicate that was not written
+            _, _, falloff, fields, rev = match[0]
+            written.remove(match[0])
+            name = " ".join(reactants) + " = " + " ".join(products)
+            dh = side_sum(thermo, reactants, products, lambda s: h_rt(s, T0)) * R * T0 / 1000
+            ds = side_sum(thermo, reactants, products, lambda s: s_r(s, T0)) * R
+            eq = "+".join(reactants) + ("(+M)" if falloff else "") + ("=" if reversible else "=>") \
+                + "+".join(products) + ("(+M)" if falloff else "")
+            shown = [c for c in console if c[0] == eq]
+            check(bool(shown), name + ": no console line")
+            if shown:
+                check(printed_close(dh, shown[0][1], 3), "%s: delH %r printed %s" % (name, dh, shown[0][1]))
+                check(printed_close(ds, shown[0][2], 3), "%s: delS %r printed %s" % (name, ds, shown[0][2]))
+            if label.endswith("]"):
+                kinds.add("sum")
+                terms = re.findall(r"([^\[\]+]*)\[([^\]]*)\]", label)
+                ks = [sum((float(c) if c else 1.0) * arrhenius(macros[m][:3], t) for c, m in terms)
+                      for t in TEMPS]
+                forward = fit(ks)
+                check_rate(name + " forward", forward, fields)
+                if reversible:
+                    check_rate(name + " rev", reverse(thermo, reactants, products, forward)[2], rev)
+                continue
+            a, n, e = macros[label][:3]
+            corrected = (a * x2, n + x3, e + x1)
+            if label.startswith("Rv/"):
+                kinds.add("Rv")
+                # The macro belongs to products -> reactants; the written direction is fitted.
+                _, _, fitted = reverse(thermo, products, reactants, corrected)
+                check_rate(name + " forward", fitted, fields)
+                if reversible:
+                    check_rate(name + " rev", corrected, rev)
+                continue
+            check_rate(name + " forward", corrected, fields)
+            if reversible and not falloff:
+                kcs, krs, fitted = reverse(thermo, reactants, products, corrected)
+                check_rate(name + " rev", fitted, rev)
+                if dh > 60:
+                    kinds.add("endothermic")
+                if len(products) != len(reactants):
+                    kinds.add("mole change")
+            elif not reversible:
+                check(rev is None, name + ": rev line on a one-way reaction")
+        check(not written, "written reactions without a reaction line: %r" % written)
+        check(kinds >= {"sum", "Rv"}, "fixture lacks a kind of reaction: %r" % kinds)
+        # The strongly endothermic fission with a change in mole number is the Rv/ line
+        # C2H6 = CH3 CH3; check its reverse fit from the thermo alone once more.
+        kcs, krs, fitted = reverse(thermo, ["CH3", "CH3"], ["C2H6"], (1.93e13, -0.32, 0.0))
+        check(krs[0] < 1e-40 and kcs[0] > 1e40, "C2H6 = 2 CH3 is not strongly endothermic")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    for f in failures:
+        print("MISMATCH", f)
+    print("%d checks, %d mismatches" % (checks[0], len(failures)))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
