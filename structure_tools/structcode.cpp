@@ -1,0 +1,83 @@
+// structcode: lists the species of a molecule-record file in SMILES line
+// notation, with their listing blocks on the console and, on request, a
+// name/type list and the quoted name/SMILES list that linetag reads.
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "core/molecule.h"
+#include "core/text_util.h"
+#include "mechwrite/text_format.h"
+#include "properties/groups.h"
+#include "properties/type_library.h"
+#include "structure_tools/record_files.h"
+
+extern const char braloVersionText[] = "BRALO rev. 2023.04.20";
+
+namespace {
+
+/// Width of the name column of the SMILES list.
+constexpr int nameColumnWidth = 18;
+
+std::string hexCode(std::uint32_t code) {
+  std::ostringstream hex;
+  hex << std::hex << std::nouppercase << code;
+  return hex.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string lstName;
+  std::string csvName;
+  std::ofstream lstFile;
+  std::ofstream csvFile;
+  groupLibrary groups;
+  typeLibrary types;
+  molecule mol;
+
+  if (argc < 3 || argc > 4 || (argc == 4 && std::string(argv[3]) != "-l")) {
+    std::cout << "usage: structcode MOLinput SMILESoutput [-l]\n";
+    return 1;
+  }
+  const std::string inputName = argv[1];
+  const std::string outputName = argv[2];
+  const bool listMode = argc == 4;
+  // The list files go to the working directory, named after the output file.
+  const std::string stem = fileStem(outputName);
+  lstName = stem + "_sp_.lst";
+  csvName = stem + "_sp_.csv";
+
+  printBanner("structcode");
+
+  recordFileReader input;
+  if (input.open(inputName) != 0) return 1;
+  std::ofstream output;
+  if (openOutput(output, outputName) != 0) return 1;
+  if (listMode && (openOutput(lstFile, lstName) != 0 || openOutput(csvFile, csvName) != 0))
+    return 1;
+
+  while (input.next(mol) == 0) {
+    if (mol.unique == 0) mol.makeUnique();
+    mol.writeListing(std::cout, groups, types);
+    std::string smiles = mol.getSMILES();
+    output << leftJustify(mol.name, nameColumnWidth) << "  " << smiles << '\n';
+    if (listMode) {
+      std::uint32_t code = mol.getTypeCode(groups);
+      std::string typeName = types.getNameCyc(code);
+      lstFile << mol.name << ' ' << hexCode(code) << ' '
+              << (typeName.empty() ? mol.name : typeName) << '\n';
+      csvFile << '"' << mol.name << "\",\"" << smiles << "\"\n";
+    }
+  }
+
+  int status = input.broken() ? 1 : 0;
+  if (closeOutput(output, outputName) != 0) status = 1;
+  if (listMode) {
+    if (closeOutput(lstFile, lstName) != 0) status = 1;
+    if (closeOutput(csvFile, csvName) != 0) status = 1;
+  }
+  return status;
+}
