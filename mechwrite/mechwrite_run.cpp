@@ -107,11 +107,10 @@ int runMechwrite(const std::vector<std::string>& args) {
     if (code == -1) {
       failed = true;
     } else if (code == 0) {
-      std::string fallOffBody =
-          !reaction.isSum && macros.get(reaction.macroName).fallOff == 1 ? "(+M)" : "";
-      if (!writtenKeys.insert(reactionKey(reaction.reactants, reaction.products, fallOffBody))
-               .second) {
-        std::cout << "WARNING duplicate reaction [" << trimBlanks(reaction.equation()) << "] not written.\n";
+      // The first of two equal reactions stays (the library's own come first).
+      if (!writtenKeys.insert(reactionKey(reaction.reactants, reaction.products)).second) {
+        std::cout << "WARNING duplicate reaction [" << trimBlanks(reaction.equation())
+                  << "] not written.\n";
         continue;
       }
       if (reaction.evaluate(thermo, macros, rateTemperatures) != 0) {

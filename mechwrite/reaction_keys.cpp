@@ -11,8 +11,9 @@
 namespace {
 
 std::string sideText(std::vector<std::string> names) {
-  for (std::string& name : names)
-    if (name == "m") name = "M";
+  names.erase(std::remove_if(names.begin(), names.end(),
+                             [](const std::string& n) { return n == "M" || n == "m"; }),
+              names.end());
   std::sort(names.begin(), names.end());
   std::string out;
   for (const std::string& name : names) out += name + "+";
@@ -22,22 +23,18 @@ std::string sideText(std::vector<std::string> names) {
 }  // namespace
 
 std::string reactionKey(const std::vector<std::string>& reactants,
-                        const std::vector<std::string>& products, const std::string& fallOffBody) {
-  std::string left = sideText(reactants) + fallOffBody;
-  std::string right = sideText(products) + fallOffBody;
+                        const std::vector<std::string>& products) {
+  std::string left = sideText(reactants);
+  std::string right = sideText(products);
   return left < right ? left + "=" + right : right + "=" + left;
 }
 
-std::vector<std::string> equationSide(const std::string& side, const thermoTable& thermo,
-                                      std::string& fallOffBody) {
+std::vector<std::string> equationSide(const std::string& side, const thermoTable& thermo) {
   std::string text = side;
   std::size_t open = text.find("(+");
   if (open != std::string::npos) {
     std::size_t close = text.find(')', open);
-    if (close != std::string::npos) {
-      fallOffBody = toUpperStr(text.substr(open, close - open + 1));
-      text.erase(open, close - open + 1);
-    }
+    if (close != std::string::npos) text.erase(open, close - open + 1);
   }
   std::vector<std::string> names, terms;
   splitString(text, "+", terms);
@@ -78,9 +75,7 @@ void libraryReactionKeys(const std::string& fileName, const libPath& folder,
     if (sign == std::string::npos) continue;
     std::size_t leftEnd = sign > 0 && equation[sign - 1] == '<' ? sign - 1 : sign;
     std::size_t rightStart = sign + 1 < equation.size() && equation[sign + 1] == '>' ? sign + 2 : sign + 1;
-    std::string leftBody, rightBody;
-    std::vector<std::string> left = equationSide(equation.substr(0, leftEnd), thermo, leftBody);
-    std::vector<std::string> right = equationSide(equation.substr(rightStart), thermo, rightBody);
-    keys.insert(reactionKey(left, right, leftBody));
+    keys.insert(reactionKey(equationSide(equation.substr(0, leftEnd), thermo),
+                            equationSide(equation.substr(rightStart), thermo)));
   }
 }

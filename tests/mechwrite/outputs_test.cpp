@@ -109,22 +109,17 @@ TEST(LibraryReactions, OnlyTheReactionLinesAreCopied) {
 }
 
 TEST(ReactionKeys, SameReactionInEitherDirectionAndOrder) {
-  EXPECT_EQ(reactionKey({"A", "B"}, {"C", "D"}, ""), reactionKey({"D", "C"}, {"B", "A"}, ""));
-  EXPECT_EQ(reactionKey({"A", "m"}, {"C", "M"}, ""), reactionKey({"A", "M"}, {"C", "M"}, ""));
-  EXPECT_NE(reactionKey({"A", "B"}, {"C"}, ""), reactionKey({"A", "B"}, {"C"}, "(+M)"));
-  EXPECT_NE(reactionKey({"A", "A"}, {"C"}, ""), reactionKey({"A"}, {"C"}, ""));
+  EXPECT_EQ(reactionKey({"A", "B"}, {"C", "D"}), reactionKey({"D", "C"}, {"B", "A"}));
+  EXPECT_EQ(reactionKey({"A", "m"}, {"C", "M"}), reactionKey({"A"}, {"C"}));
+  EXPECT_NE(reactionKey({"A", "A"}, {"C"}), reactionKey({"A"}, {"C"}));
+  EXPECT_NE(reactionKey({"A", "B"}, {"C"}), reactionKey({"A"}, {"B", "C"}));
 
   thermoTable t;
   t.at("OH");
   t.at("2-C4H8");
-  std::string body;
-  EXPECT_EQ(equationSide("2OH(+M)", t, body), (std::vector<std::string>{"OH", "OH"}));
-  EXPECT_EQ(body, "(+M)");
-  body.clear();
-  EXPECT_EQ(equationSide("2-C4H8+M", t, body), (std::vector<std::string>{"2-C4H8", "M"}));
-  EXPECT_EQ(body, "");
-  equationSide("H+O2(+n2)", t, body);
-  EXPECT_EQ(body, "(+N2)");
+  EXPECT_EQ(equationSide("2OH(+M)", t), (std::vector<std::string>{"OH", "OH"}));
+  EXPECT_EQ(equationSide("2-C4H8+M", t), (std::vector<std::string>{"2-C4H8", "M"}));
+  EXPECT_EQ(equationSide("H+O2(+n2)", t), (std::vector<std::string>{"H", "O2"}));
 
   std::string dir = scratchDir("keys");
   writeFile(dir + "/r.inp",
@@ -134,7 +129,7 @@ TEST(ReactionKeys, SameReactionInEitherDirectionAndOrder) {
   folder.setFromEnv("BRALO_TEST_UNSET_VARIABLE");
   std::set<std::string> keys;
   libraryReactionKeys(dir + "/r.inp", folder, t, keys);
-  EXPECT_EQ(keys, (std::set<std::string>{reactionKey({"O", "OH"}, {"H", "O2"}, ""),
-                                         reactionKey({"H2O2"}, {"OH", "OH"}, "(+M)"),
-                                         reactionKey({"CH3", "H2O"}, {"OH", "CH4"}, "")}));
+  EXPECT_EQ(keys, (std::set<std::string>{reactionKey({"O", "OH"}, {"H", "O2"}),
+                                         reactionKey({"H2O2"}, {"OH", "OH"}),
+                                         reactionKey({"CH3", "H2O"}, {"OH", "CH4"})}));
 }
