@@ -167,10 +167,14 @@ void molecInfo::reorderAtoms(const std::vector<int>& order, const std::vector<in
   atoms.swap(renumbered);
 }
 
-int molecInfo::checkCanonLimits() const {
+int molecInfo::checkCanonLimits(const char* caller) const {
   const char* reason = nullptr;
   int nSlots = 0;
-  if (nAtoms < 1 || nAtoms != static_cast<int>(atoms.size())) reason = "no atoms";
+  if (nAtoms < 1) {
+    reason = "no atoms";
+  } else if (nAtoms != static_cast<int>(atoms.size())) {
+    reason = "bad atom count";
+  }
   for (int i = 0; reason == nullptr && i < nAtoms; ++i) {
     const atomInfo& a = atoms[i];
     if (a.nBonds < 0 || a.nBonds > 4) {
@@ -217,7 +221,7 @@ int molecInfo::checkCanonLimits() const {
     }
   }
   if (reason == nullptr) return 0;
-  std::cout << "ERROR molecule::makeUnique [" << reason << "]\n";
+  std::cout << "ERROR " << caller << " [" << reason << "]\n";
   return -1;
 }
 
@@ -226,7 +230,7 @@ int molecInfo::getChains(molecByChains& chains, int& cyclic, int& nEquivStart, i
   nEquivStart = 1;
   aromatic = 0;
   chains.clear();
-  if (checkCanonLimits() != 0) return -1;
+  if (checkCanonLimits("molecInfo::getChains") != 0) return -1;
   sortAtoms();
   int nTerminal = 0;
   while (nTerminal < nAtoms && atoms[nTerminal].nBonds == 1) ++nTerminal;

@@ -195,8 +195,9 @@ class molecInfo {
   void reorderAtoms(const std::vector<int>& order, const std::vector<int>& map);
   /// Five-digit code of the single radical site ("00000" unless exactly one).
   void getRadSiteCode(std::string& code) const;
-  /// 0 when the structure can be canonicalised; -1 after a message otherwise.
-  int checkCanonLimits() const;
+  /// 0 when the structure can be canonicalised (atoms, connected, one ring at
+  /// most, mutual bonds); -1 after a message naming the caller otherwise.
+  int checkCanonLimits(const char* caller = "molecule::makeUnique") const;
 
   // --- resonance
   /// Allyl-resonance structures of a single radical centre, the structure first; their number.
