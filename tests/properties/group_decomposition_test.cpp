@@ -41,6 +41,8 @@ TEST(GroupDecomposition, ShippedLibraryGroupSums) {
       {"CC=C=O", "", "", {{"C/CD/H3", 1}, {"CD/C/H", 1}, {"KETENE", 1}}},
       {"CC(C)O[O]", "", "O./O", {{"C/C/H3", 2}, {"C/C2/H/O", 1}, {"O/C/O", 1}, {"O/O/H", 1}}},
       {"[CH2]C(=O)C", "", "C./CO/H2", {{"C/CO/H3", 2}, {"CO/C2", 1}}},
+      // an aromatic ring has no ring group; its atoms carry the ring instead
+      {"c1ccccc1", "", "", {{"?", 6}}},
   };
   for (const Case& c : cases) {
     molecule m = fromSMILES(c.smiles);
