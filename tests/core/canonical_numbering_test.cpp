@@ -9,14 +9,6 @@
 
 namespace {
 
-// Codes are written with blanks and bars for reading; the code itself is digits only.
-std::string digits(const std::string& spaced) {
-  std::string out;
-  for (char c : spaced)
-    if (c != ' ' && c != '|') out += c;
-  return out;
-}
-
 molecInfo methylbutaneAsGiven() {
   // 0 CH3, 1 CH, 2 CH3, 3 CH2, 4 CH3 with bonds 0-1, 1-2, 1-3, 3-4.
   return buildStructure({6, 6, 6, 6, 6}, {{0, 1, 1}, {1, 2, 1}, {1, 3, 1}, {3, 4, 1}});

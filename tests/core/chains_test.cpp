@@ -9,13 +9,6 @@
 
 namespace {
 
-std::string digits(const std::string& spaced) {
-  std::string out;
-  for (char c : spaced)
-    if (c != ' ' && c != '|') out += c;
-  return out;
-}
-
 atomChain chainOf(const molecInfo& s, int endMark, int startMark, const std::vector<int>& idx) {
   atomChain c;
   c.set(endMark, startMark, static_cast<int>(idx.size()), idx, s);

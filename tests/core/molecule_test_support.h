@@ -57,6 +57,14 @@ inline molecInfo renumbered(const molecInfo& s, std::mt19937& rng) {
   return out;
 }
 
+/// A code written with blanks and bars for reading, as the digits it stands for.
+inline std::string digits(const std::string& spaced) {
+  std::string out;
+  for (char c : spaced)
+    if (c != ' ' && c != '|') out += c;
+  return out;
+}
+
 /// The molecule record as the writer gives it.
 inline std::string recordOf(const molecule& m) {
   std::ostringstream out;
