@@ -1,0 +1,152 @@
+// The reaction generator: binds the run's species store, libraries, output
+// files and fuels, processes the species queue one species per step, and
+// holds the reaction classes (implemented in reactions/, one file per family).
+#ifndef BRALO_GENERATOR_RXN_GENERATOR_H
+#define BRALO_GENERATOR_RXN_GENERATOR_H
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/molecule.h"
+#include "generator/rxn_record.h"
+#include "generator/species_library.h"
+
+class speciesStore;
+class groupLibrary;
+class rxnSiteLibrary;
+class rxnTuneLibrary;
+class typeLibrary;
+class outputFiles;
+
+class rxnGenerator {
+ public:
+  /// Reactions of the species being processed, not yet written.
+  std::vector<rxnRecord> currentReactions;
+  /// Copies of every reaction written by flushKeep.
+  std::vector<rxnRecord> keptReactions;
+  /// Fuels without library reactions and every product registered as new.
+  std::set<std::string> generatedNames;
+  /// Library species with reactions met as products and not generated.
+  std::set<std::string> baseReferredNames;
+  /// Reaction lines written so far.
+  int reactionCount = 0;
+
+  /// The R list: radicals of the fuels.
+  speciesLibrary fuelRadicals;
+  /// The RO2 list: peroxy radicals of the fuel radicals.
+  speciesLibrary fuelPeroxyRadicals;
+
+  // --- run (generator/)
+  /// Resets, seeds the generated names, binds the run's objects and builds the fuel lists.
+  void start(speciesStore& store, const groupLibrary& groups, rxnSiteLibrary& sites,
+             rxnTuneLibrary& tuning, const typeLibrary& types, outputFiles& outputs,
+             std::vector<molecule>& fuels);
+  /// Empties everything and unbinds.
+  void reset();
+  /// Fills the R and RO2 lists from the fuels whose reactions the library holds.
+  void prepareFuelLists();
+  /// Processes the front species of the queue; 0, or -1 when the queue is empty or the type unknown.
+  int step();
+  /// Prints the counts and the species grouped by carbon number and type.
+  void printSummary() const;
+
+  // --- reaction bookkeeping (generator/)
+  /// Writes the current reactions to the stream, changing nothing.
+  void writeReactions(std::ostream& out) const;
+  /// Counts and writes the current reactions, then empties the list.
+  void flushReactions();
+  /// As flushReactions, keeping copies in keptReactions.
+  void flushKeep();
+  /// True when a kept reaction is b = a (one reactant b, one product a).
+  bool findReaction(const std::string& a, const std::string& b) const;
+  /// Raises the path count of every current reaction producing p; true when one did.
+  bool countRepeatedProduct(const std::string& p);
+  /// Raises the first current reaction whose n products are all among the names; 1 or 0.
+  int countRepeatedReaction(int n, const std::vector<std::string>& names);
+  /// True when the structure is that of a fuel.
+  bool isFuel(const molecule& m) const;
+  /// True when the R list holds the structure.
+  bool isPrimaryRadical(const molecule& m) const;
+  /// True when the RO2 list holds the structure.
+  bool isPrimaryPeroxy(const molecule& m) const;
+  /// Marks the species as processed and adds it to the species library.
+  void storeSpecies(molecule& m);
+
+  // --- product registration (generator/)
+  /// Canonicalises and names the product; writes and queues it when new; gives 0.
+  int registerProduct(molecule& m, const std::string& base);
+  /// registerProduct with the product's own base name; gives 0.
+  int addProduct(molecule& m);
+
+  // --- oxygen edits (reactions/oxygen_attachment.cpp)
+  /// Appends an oxygen with one unpaired electron bonded to carbon c; its index, or -1 when refused.
+  int addOxygenAtom(molecInfo& structure, int c) const;
+  /// dest := the peroxy radical of source (O2 on its first radical centre); 0, or -1 when refused.
+  int attachO2(const molecule& source, molecule& dest) const;
+  /// dest := source with an -O-OH group on atom h; 0, or -1 when refused.
+  int attachOOH(const molecule& source, molecule& dest, int h) const;
+  /// dest := source with an -OH group on atom h; 0, or -1 when refused.
+  int attachOH(const molecule& source, molecule& dest, int h) const;
+  /// Puts one oxygen between the bonded atoms a and b; its index, or -1 when refused.
+  int bridgeOxygen(molecule& m, int a, int b) const;
+
+  // --- reaction classes (reactions/, one file per family)
+  void genHabsFuel(const molecule& s);
+  void genHabsStable(const molecule& s);
+  void genHabsUnsat(const molecule& s);
+  void genHabsCarbonyl(const molecule& s);
+  void genHabsAldehydic(const molecule& s);
+  void genHabsCycEther(const molecule& s);
+  void genRvDcmpCH(const molecule& s);
+  void genHabsByRO2(const molecule& s);
+  void genOabsOnRO2(const molecule& s);
+  void genOabsByRadical(const molecule& s);
+  void genCplxRO2RO2(const molecule& s);
+  void genRcmbO2(const molecule& s);
+  void genIsomHShift(const molecule& s);
+  void genElimHO2(const molecule& s);
+  void genRcmbROOH(const molecule& s, double shift);
+  void genIsomO2QOOH(const molecule& s);
+  void genAdtnO2Allyl(const molecule& s);
+  void genAdtnO2Vinoxy(const molecule& s);
+  void genAdtnO2Vinyl(const molecule& s);
+  void genAdtnO2CarbonylRad(const molecule& s);
+  void genRcmbO2HydroxyRad(const molecule& s);
+  void genIaddRdO2(const molecule& s);
+  void genRvDcmpMolecule(const molecule& s);
+  void genRvDcmpCycEther(const molecule& s);
+  void genRvDcmpAlphaCC(const molecule& s);
+  void genDcmpRadical(const molecule& s);
+  void genRvDcmpCarbonylRad(const molecule& s);
+  void genRvDcmpRCO(const molecule& s);
+  void genRvDcmpVinoxy(const molecule& s);
+  void genRvDcmpOCCV(const molecule& s);
+  void genDcmpQOOH(const molecule& s);
+  void genDcmpQaOOH(const molecule& s);
+  void genAdElH(const molecule& s);
+  void genAdtnODB(const molecule& s);
+  void genAdtnHO2DB(const molecule& s);
+  void genAdtnKetene(const molecule& s);
+  void genEnol(const molecule& s);
+
+  // --- bound run objects (null until start)
+  speciesStore* store = nullptr;
+  const groupLibrary* groups = nullptr;
+  rxnSiteLibrary* sites = nullptr;
+  rxnTuneLibrary* tuning = nullptr;
+  const typeLibrary* types = nullptr;
+  outputFiles* outputs = nullptr;
+  std::vector<molecule>* fuels = nullptr;
+
+ private:
+  /// (reactant, product) of every kept reaction with one reactant and one product.
+  std::set<std::pair<std::string, std::string>> keptOneToOne_;
+
+  /// Adds the radical (or OH adduct) r and its peroxy radical to the fuel lists
+  /// when both are library species with reactions.
+  void addLibraryFuelRadical(molecule& r);
+};
+
+#endif

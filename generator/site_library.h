@@ -1,0 +1,81 @@
+// The reaction-site library (rxn_site.dat): per reaction family, the atom
+// environments that react, their names (the tails of rate labels), ranks
+// and admitted reagents, and the family's reagent table.
+#ifndef BRALO_GENERATOR_SITE_LIBRARY_H
+#define BRALO_GENERATOR_SITE_LIBRARY_H
+
+#include <istream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/library_io.h"
+#include "properties/groups.h"
+
+/// One reagent of a family: the reagent, the species it becomes, and Y/N.
+class reagentEntry {
+ public:
+  std::string reagent;
+  std::string coProduct;
+  int reversible = 0;
+};
+
+/// The reagent table of a site list.
+class reagentMast {
+ public:
+  /// How many leading entries the abstractions from non-fuel stable species try.
+  int nStable = 0;
+  std::vector<reagentEntry> entries;
+
+  /// Reads "reagentMast{ n reagent/coProduct/yes-word ... }"; 0 or -1.
+  int read(std::istream& in);
+};
+
+/// One reactive atom environment.
+class rxnSite {
+ public:
+  std::string name;
+  int rank = 0;
+  groupAtom pattern;
+  /// Reagents written without a leading ".": admitted for every species.
+  std::set<std::string> reagents;
+  /// Every reagent, a leading "." removed: admitted for fuels.
+  std::set<std::string> fuelReagents;
+
+  /// Reads "[name] rank groupAtom{...} reagentList{...}"; 0 or -1.
+  int read(std::istream& in);
+  /// Reads "reagentList{ names... }" into the set; 0 or -1.
+  static int readReagentList(std::istream& in, std::set<std::string>& names);
+};
+
+/// The sites and reagents of one reaction family.
+class rxnSiteList {
+ public:
+  std::vector<rxnSite> sites;
+  reagentMast reagentTable;
+  /// Rank (or score) distance from the best candidate within which candidates still react.
+  int window = 0;
+
+  /// Reads the reagent table and the site list of one block; 0 or -1.
+  int read(std::istream& in);
+  /// Position of the first site whose pattern key equals the environment's key; -1 when none.
+  int findSite(const groupAtom& environment) const;
+  /// The site at a position found by findSite.
+  const rxnSite& site(int position) const { return sites.at(position); }
+};
+
+/// List key -> site list, loaded once per run.
+class rxnSiteLibrary {
+ public:
+  std::map<std::string, rxnSiteList> lists;
+
+  /// Loads rxn_site.dat from the library folder; a failure is reported and the run goes on.
+  rxnSiteLibrary();
+  /// Reads every block of the file; 0, or -1 when it cannot be opened or a block is malformed.
+  int read(const std::string& fileName, const libPath& path);
+  /// The list of the key; a key the file lacks gives a new empty list.
+  rxnSiteList& list(const std::string& key) { return lists[key]; }
+};
+
+#endif

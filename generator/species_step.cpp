@@ -1,0 +1,304 @@
+// Species step: the front species of the queue is classified by its type
+// names and gets the reaction classes of the first matching dispatch row.
+#include <iostream>
+#include <map>
+
+#include "generator/rxn_generator.h"
+#include "generator/species_store.h"
+#include "generator/tune_library.h"
+#include "generator/type_text.h"
+#include "properties/groups.h"
+#include "properties/type_library.h"
+
+namespace {
+
+/// What the reaction classes of a row may ask about the step.
+struct stepState {
+  rxnGenerator& gen;
+  const molecule& m;
+  bool fuel;
+  int savedCount;
+
+  /// "stop": the later classes of a row run only while the row has written nothing.
+  bool nothingWritten() const { return gen.reactionCount == savedCount; }
+  /// The switch of the tuning key is on (a missing key reads as on).
+  bool enabled(const char* key) const { return gen.tuning->param(key).first > 0; }
+};
+
+using rowAction = void (*)(const stepState&);
+
+/// One dispatch row: names compared with the ring-free code's name, names
+/// compared with the full code's name, and the classes it runs.
+struct dispatchRow {
+  std::vector<const char*> names;
+  std::vector<const char*> fullNames;
+  rowAction run;
+};
+
+void peroxyClasses(const stepState& s) {
+  s.gen.genElimHO2(s.m);
+  s.gen.genIsomHShift(s.m);
+  s.gen.genHabsByRO2(s.m);
+  s.gen.genOabsOnRO2(s.m);
+  s.gen.genCplxRO2RO2(s.m);
+}
+
+void alkylClasses(const stepState& s) {
+  s.gen.genDcmpRadical(s.m);
+  s.gen.genIsomHShift(s.m);
+  s.gen.genRcmbO2(s.m);
+  s.gen.genOabsByRadical(s.m);
+}
+
+void stableClasses(const stepState& s) {
+  if (s.fuel)
+    s.gen.genHabsFuel(s.m);
+  else
+    s.gen.genHabsStable(s.m);
+  s.gen.genRvDcmpMolecule(s.m);
+}
+
+void vinoxyClasses(const stepState& s) {
+  s.gen.genRvDcmpVinoxy(s.m);
+  s.gen.genAdtnO2Vinoxy(s.m);
+}
+
+void acylOrVinoxy(const stepState& s) {
+  if (s.m.isAcylRad())
+    s.gen.genRvDcmpRCO(s.m);
+  else
+    vinoxyClasses(s);
+}
+
+const std::vector<dispatchRow>& dispatchTable() {
+  static const std::vector<dispatchRow> table = {
+      {{"Alkane"}, {}, stableClasses},
+      {{"Alkene"}, {}, [](const stepState& s) {
+         s.gen.genRvDcmpMolecule(s.m);
+         if (s.fuel) {
+           s.gen.genHabsFuel(s.m);
+           s.gen.genRvDcmpCH(s.m);
+           s.gen.genAdtnHO2DB(s.m);
+         } else {
+           s.gen.genHabsUnsat(s.m);
+         }
+         s.gen.genAdtnODB(s.m);
+         s.gen.genAdElH(s.m);
+       }},
+      {{"Alcohol"}, {}, stableClasses},
+      {{"RdOH"}, {}, [](const stepState& s) {
+         if (s.m.hasEnol()) s.gen.genEnol(s.m);
+         s.gen.genHabsUnsat(s.m);
+         s.gen.genAdtnODB(s.m);
+       }},
+      {{"Allene"}, {"Alkenyne", "Allenyne", "Aldalknyn"},
+       [](const stepState& s) { s.gen.genRvDcmpMolecule(s.m); }},
+      {{}, {"CycEther", "CycEthDB", "CyEthCHO", "RCOCyEth", "CyCEthOH"}, [](const stepState& s) {
+         s.gen.genHabsCycEther(s.m);
+         if (s.nothingWritten()) s.gen.genRvDcmpCycEther(s.m);
+       }},
+      {{"RCHO", "RCOR", "hoRCHO", "hoRCOR", "hoRKetCHO", "RCOOH", "HCOQCOOH", "CdCOOH"}, {},
+       [](const stepState& s) {
+         s.gen.genHabsCarbonyl(s.m);
+         s.gen.genRvDcmpAlphaCC(s.m);
+         if (s.nothingWritten()) s.gen.genRvDcmpMolecule(s.m);
+       }},
+      {{"RCOQCOOH"}, {}, [](const stepState& s) { s.gen.genHabsCarbonyl(s.m); }},
+      {{"CdQCOR"}, {"hoCdQCRO"}, [](const stepState& s) {
+         s.gen.genHabsCarbonyl(s.m);
+         if (s.nothingWritten()) s.gen.genAdtnODB(s.m);
+       }},
+      {{"hoRaldCCO"}, {}, [](const stepState& s) {
+         s.gen.genHabsAldehydic(s.m);
+         if (s.nothingWritten()) s.gen.genAdtnODB(s.m);
+       }},
+      {{"OCCQCHO", "RCOQCHO"}, {"hoCdQCHO", "OCCKetCHO", "AllCHO", "Aldactln"},
+       [](const stepState& s) { s.gen.genHabsAldehydic(s.m); }},
+      {{"CdQCHO", "RCOCdQCHO"}, {}, [](const stepState& s) {
+         if (s.m.hasCarbonylH())
+           s.gen.genHabsAldehydic(s.m);
+         else
+           s.gen.genAdtnODB(s.m);
+       }},
+      {{"RCCO", "RdCCO", "hoRCCO", "hoRCOQCCO", "RCORdCCO"},
+       {"RCOQCCO", "hoRCCCO", "OCCCQCHO", "RCCCO", "OCCO"},
+       [](const stepState& s) { s.gen.genAdtnKetene(s.m); }},
+      {{"ROOH", "RdOOH", "hoROOH", "hoRdOOH", "KetOOH", "AldOOH", "AcdOOH", "KetDOOH", "AldDOOH",
+        "hoAldOOH", "hoKetOOH", "KetenOOH"},
+       {},
+       [](const stepState& s) { s.gen.genRcmbROOH(s.m, 0.0); }},
+      {{"R"}, {}, alkylClasses},
+      {{"hoR"}, {}, alkylClasses},
+      {{"HOOhoRalp"}, {}, [](const stepState& s) {
+         s.gen.genDcmpRadical(s.m);
+         s.gen.genRcmbO2HydroxyRad(s.m);
+         s.gen.genDcmpQOOH(s.m);
+       }},
+      {{"hoRalp", "hoRDalp", "hoAldRalp", "hoKetRalp"}, {}, [](const stepState& s) {
+         s.gen.genDcmpRadical(s.m);
+         s.gen.genRcmbO2HydroxyRad(s.m);
+       }},
+      {{"Alkenyl"}, {}, [](const stepState& s) {
+         if (s.gen.isPrimaryRadical(s.m)) {
+           s.gen.genIsomHShift(s.m);
+           s.gen.genRcmbO2(s.m);
+           s.gen.genOabsByRadical(s.m);
+         }
+         s.gen.genDcmpRadical(s.m);
+       }},
+      {{"Allyl", "AllAllyl", "AlleAllyl"}, {}, [](const stepState& s) {
+         s.gen.genDcmpRadical(s.m);
+         if (s.gen.isPrimaryRadical(s.m)) {
+           if (s.enabled("AllylP/enabled")) s.gen.genRcmbO2(s.m);
+           s.gen.genOabsByRadical(s.m);
+         }
+         s.gen.genAdtnO2Allyl(s.m);
+       }},
+      {{"Allenyl", "Propargyl", "ppgAllyl", "Aldppgyl", "Alleppgyl", "AlAlyppg", "Keteppgyl"}, {},
+       [](const stepState& s) { s.gen.genDcmpRadical(s.m); }},
+      {{"Pntdnyl", "hoPntdnyl", "acPntdnyl"}, {},
+       [](const stepState& s) { s.gen.genAdtnO2Allyl(s.m); }},
+      {{"coAlkenyl", "hoAlkenyl"}, {}, [](const stepState& s) { s.gen.genDcmpRadical(s.m); }},
+      {{"hoAllyl"}, {}, [](const stepState& s) { s.gen.genAdtnO2Allyl(s.m); }},
+      {{"Vinyl"}, {"rcoVinyl", "hcoVinyl", "hoVinyl", "Cumulenyl", "acVinyl"},
+       [](const stepState& s) { s.gen.genAdtnO2Vinyl(s.m); }},
+      {{}, {"Ketyl", "RCOKetyl"}, [](const stepState& s) { s.gen.genAdtnO2Vinyl(s.m); }},
+      {{"ROO"}, {}, peroxyClasses},
+      {{"hoROO"}, {}, peroxyClasses},
+      {{"RdOO"}, {}, [](const stepState& s) {
+         s.gen.genElimHO2(s.m);
+         s.gen.genIsomHShift(s.m);
+         s.gen.genIaddRdO2(s.m);
+         s.gen.genHabsByRO2(s.m);
+         s.gen.genOabsOnRO2(s.m);
+         s.gen.genCplxRO2RO2(s.m);
+       }},
+      {{"RO", "RdO", "HOOQO", "AldRO", "AcdRO", "KetRO", "HCOQOOH", "KetylRO", "KetRdO", "AldRdO"},
+       {},
+       [](const stepState& s) { s.gen.genDcmpRadical(s.m); }},
+      {{"QOOH", "QdOOH"}, {}, [](const stepState& s) {
+         s.gen.genDcmpQOOH(s.m);
+         s.gen.genRcmbO2(s.m);
+       }},
+      {{"QaOOH"}, {}, [](const stepState& s) {
+         s.gen.genDcmpQaOOH(s.m);
+         if (s.enabled("AllylP/enabled")) s.gen.genRcmbO2(s.m);
+       }},
+      {{"alpQOOH", "OCCQOOH"}, {}, [](const stepState& s) { s.gen.genDcmpRadical(s.m); }},
+      {{"hoQOOH"}, {}, [](const stepState& s) {
+         if (s.m.isRadNextToCOH()) s.gen.genDcmpRadical(s.m);
+         s.gen.genDcmpQOOH(s.m);
+         s.gen.genRcmbO2(s.m);
+       }},
+      {{}, {"CHOPOOH", "RCOPOOH"}, [](const stepState& s) { s.gen.genDcmpQOOH(s.m); }},
+      {{"OOQOOH", "OOQdOOH", "OOhoQOOH"}, {}, [](const stepState& s) { s.gen.genIsomO2QOOH(s.m); }},
+      {{"RCO", "hoRCO", "AllCO", "AllCOa", "RCOQCO", "CdQCO", "OCCQCO", "hoRCOQCO", "KetCdQCO"},
+       {"hoCdQCO", "hoKtQCO", "OCCKetCO"},
+       [](const stepState& s) { s.gen.genRvDcmpRCO(s.m); }},
+      {{}, {"OCCAcyl"}, [](const stepState& s) {
+         if (s.m.isAcylRad())
+           s.gen.genRvDcmpRCO(s.m);
+         else
+           s.gen.genDcmpRadical(s.m);
+       }},
+      {{"OCCV"}, {"hoOCCV"}, [](const stepState& s) {
+         if (s.m.isAllylicRad())
+           s.gen.genAdtnO2Allyl(s.m);
+         else
+           s.gen.genRvDcmpOCCV(s.m);
+       }},
+      {{"RCOQ", "RdCOQ", "HCOQ"}, {}, [](const stepState& s) {
+         s.gen.genRvDcmpCarbonylRad(s.m);
+         s.gen.genAdtnO2CarbonylRad(s.m);
+       }},
+      {{}, {"CHOQCOQ", "HOCOQ"}, [](const stepState& s) { s.gen.genRvDcmpCarbonylRad(s.m); }},
+      {{"RCOV", "hoRCOV"}, {}, vinoxyClasses},
+      {{"HCOVQOH"}, {}, [](const stepState& s) {
+         s.gen.genDcmpRadical(s.m);
+         if (s.nothingWritten()) vinoxyClasses(s);
+       }},
+      {{"OCCQVin"}, {}, [](const stepState& s) {
+         if (s.m.isRadNextToCO())
+           vinoxyClasses(s);
+         else
+           s.gen.genDcmpRadical(s.m);
+       }},
+      {{"RCOVCHO", "RCOVohCHO", "AK3Vinoxy"}, {}, vinoxyClasses},
+      {{"HCOV", "HOCOV", "HOCOVCHO"}, {}, acylOrVinoxy},
+      {{"HCOVinoxy"}, {}, [](const stepState& s) { s.gen.genRvDcmpVinoxy(s.m); }},
+      {{"HCOVQCd", "CdQCOV"}, {"hoRdCOV", "hoRdHCOV", "KAKvin"}, [](const stepState& s) {
+         if (s.m.isAcylRad())
+           s.gen.genRvDcmpRCO(s.m);
+         else if (s.m.isRadNextToCO())
+           vinoxyClasses(s);
+         else if (s.m.isAllylicRad())
+           s.gen.genAdtnO2Allyl(s.m);
+       }},
+      {{"HCOVAlly", "hoHCOVAlly", "RCOVAlly", "hoRCOVAlly"}, {}, [](const stepState& s) {
+         s.gen.genAdtnO2Vinoxy(s.m);
+         if (s.nothingWritten()) s.gen.genAdtnO2Allyl(s.m);
+       }},
+      {{"OCCVAlly", "OCCVhoAlly", "OCCkVAlly", "OCCaVAlly"}, {},
+       [](const stepState& s) { s.gen.genAdtnO2Allyl(s.m); }},
+      {{"CdQHCOV", "HOCOQCOV", "AllVinoxy", "CHOQCOV"}, {"CHOQohCOV"}, [](const stepState& s) {
+         if (s.m.isAcylRad())
+           s.gen.genRvDcmpRCO(s.m);
+         else
+           s.gen.genRvDcmpVinoxy(s.m);
+       }},
+      {{"OCCQ", "hoQCHO", "hoQCRO", "RCO2", "OCQCO2", "CHOQCO2"}, {"OCCQKet", "hoQCCO", "CdCO2"},
+       [](const stepState& s) { s.gen.genDcmpRadical(s.m); }},
+  };
+  return table;
+}
+
+/// Type name -> first row holding it, separately for the two kinds of names.
+struct dispatchIndex {
+  std::map<std::string, std::size_t> byName;
+  std::map<std::string, std::size_t> byFullName;
+
+  dispatchIndex() {
+    const std::vector<dispatchRow>& table = dispatchTable();
+    for (std::size_t row = 0; row < table.size(); ++row) {
+      for (const char* name : table[row].names) byName.emplace(name, row);
+      for (const char* name : table[row].fullNames) byFullName.emplace(name, row);
+    }
+  }
+};
+
+/// The first row that names N (ring-free code) or F (full code); -1 when none.
+int findRow(const std::string& ringFreeName, const std::string& fullName) {
+  static const dispatchIndex index;
+  int row = -1;
+  auto byName = index.byName.find(ringFreeName);
+  if (byName != index.byName.end()) row = static_cast<int>(byName->second);
+  auto byFull = index.byFullName.find(fullName);
+  if (byFull != index.byFullName.end() && (row < 0 || static_cast<int>(byFull->second) < row))
+    row = static_cast<int>(byFull->second);
+  return row;
+}
+
+}  // namespace
+
+int rxnGenerator::step() {
+  const int savedCount = reactionCount;
+  const std::size_t savedGenerated = generatedNames.size();
+  currentReactions.clear();
+  molecule m;
+  if (store->queue.popFront(m) != 0) return -1;
+  const std::uint32_t code = m.getTypeCode(*groups);
+  const std::string fullName = types->name(code);
+  const std::string ringFreeName = types->name(code & ~typeRingBit);
+  const int row = findRow(ringFreeName, fullName);
+  if (row < 0) {
+    std::cout << "ERROR [unknown type of molecule: " << typeCodeText(code) << " - " << m.name
+              << "].\n";
+    return -1;
+  }
+  const stepState state{*this, m, isFuel(m), savedCount};
+  dispatchTable()[row].run(state);
+  if (reactionCount == savedCount && generatedNames.size() == savedGenerated)
+    std::cout << "## WARNING ## no reaction has been generated for species [" << m.name << "].\n";
+  storeSpecies(m);
+  return 0;
+}
