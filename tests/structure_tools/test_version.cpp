@@ -1,0 +1,3 @@
+#include "core/version.h"
+
+extern const char braloVersionText[] = "BRALO rev. 2023.04.20";
