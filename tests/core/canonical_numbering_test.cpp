@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,17 @@ TEST(CanonicalNumbering, RadicalSiteCodes) {
 }
 
 TEST(CanonicalNumbering, RadicalNextToARingStaysOnTheExocyclicCarbon) {
+  // The ring-radical forms of benzyl have the greater codes...
+  std::vector<molecInfo> forms;
+  structureOf("[CH2]c1ccccc1").getResonanceStructs(forms);
+  std::multiset<std::string> codes;
+  for (const molecInfo& f : forms) {
+    std::string code;
+    f.getRadSiteCode(code);
+    codes.insert(code);
+  }
+  EXPECT_EQ(codes, (std::multiset<std::string>{"42102", "42102", "42202", "42203", "42203"}));
+  // ...but the form with the radical outside the ring is chosen.
   molecule benzyl = moleculeOf("[CH2]c1ccccc1");
   ASSERT_EQ(benzyl.makeUnique(), 0);
   int r = benzyl.info.firstRadCenter();
