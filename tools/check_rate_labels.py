@@ -8,7 +8,9 @@ expanded from the site lists of rxn_site.dat when that file exists.
 Reports labels missing from the macro table, macro records that are malformed
 or defined twice, and (with -v) macros that no label uses.
 
-usage: check_rate_labels.py [-v] [LIB_DIR]   (default: lib/ next to tools/)
+usage: check_rate_labels.py [-v] [--fixed-only] [LIB_DIR]   (default: lib/ next to tools/)
+  -v            also list macros that no label uses
+  --fixed-only  check the fixed families only, not the labels built from site names
 exit code 1 when a label is missing or the table is malformed.
 """
 import os
@@ -192,14 +194,17 @@ def site_labels(lists):
 
 
 def main():
-    args = [a for a in sys.argv[1:] if a != "-v"]
+    args = [a for a in sys.argv[1:] if not a.startswith("-")]
     verbose = "-v" in sys.argv[1:]
+    fixed_only = "--fixed-only" in sys.argv[1:]
     lib = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib")
     problems = []
     macros = read_macros(os.path.join(lib, "rxn_macr.dat"), problems)
     labels = fixed_labels()
     site_file = os.path.join(lib, "rxn_site.dat")
-    if os.path.exists(site_file):
+    if fixed_only:
+        pass
+    elif os.path.exists(site_file):
         labels |= site_labels(read_site_lists(site_file))
     else:
         print("rxn_site.dat not found: site-dependent labels not checked")

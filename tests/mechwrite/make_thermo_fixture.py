@@ -121,7 +121,7 @@ def coefficients(elements, hf, s298, cps):
 def record(name, elements, high, low):
     fields = "".join("%-2s%3d" % (el, n) for el, n in elements.items())
     fields = fields.ljust(20)
-    line1 = "%-18s%-6s%s %10.3f%10.3f%8.2f      1" % (name, "fixtur", fields, TLOW, THIGH, TMID)
+    line1 = "%-18s%-6s%sG%10.3f%10.3f%8.2f      1" % (name, "fixtur", fields, TLOW, THIGH, TMID)
     coef = [0.0 if abs(c) < 1e-30 else c for c in high + low]
     rows = [coef[0:5], coef[5:10], coef[10:14]]
     out = [line1]

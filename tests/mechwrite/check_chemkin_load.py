@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""Loads a written mechanism, with the base and NOx parts appended, in a
+third-party CHEMKIN-II reader (OpenFOAM's chemkinToFoam) and checks that no
+reaction is in it twice unless the base mechanism marks both DUPLICATE.
+
+The reader is stricter than CHEMKIN-II about the case of keywords, so the
+keyword lines (ELEMENTS, SPECIES, REACTIONS, END, LOW, TROE, REV) are upper-cased
+first; the thermo records are framed by THERMO ALL and END, and the reader's
+transport file is a generic one. Nothing else is changed.
+
+usage: check_chemkin_load.py MECHWRITE FIXTURE_DIR LIB_DIR
+exit code 77 (skipped) when chemkinToFoam is not installed.
+"""
+import glob
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+TRANSPORT = """FoamFile
+{
+    version     2.0;
+    format      ascii;
+    class       dictionary;
+    object      transportProperties;
+}
+
+".*"
+{
+    transport
+    {
+        As 0;
+        Ts 0;
+    }
+}
+"""
+
+
+def openfoam_project_dir():
+    if os.environ.get("WM_PROJECT_DIR"):
+        return os.environ["WM_PROJECT_DIR"]
+    for pattern in ("/usr/share/openfoam", "/usr/lib/openfoam/*", "/opt/openfoam*", "/opt/OpenFOAM*"):
+        for path in sorted(glob.glob(pattern)):
+            if os.path.exists(os.path.join(path, "etc", "controlDict")):
+                return path
+    return None
+
+
+def upper_keywords(lines):
+    out = []
+    for line in lines:
+        word = line.strip().lower()
+        if word in ("elements", "species", "end") or word.startswith("reactions"):
+            line = line.upper()
+        line = re.sub(r"^(\s*)(low|troe|rev)(\s*/)", lambda m: m.group(1) + m.group(2).upper() + m.group(3),
+                      line)
+        out.append(line)
+    return out
+
+
+def reactions_of(chem_lines, species):
+    """[(key, marked duplicate)] for the reaction lines of a CHEMKIN input."""
+    out = []
+    in_reactions = False
+    for line in chem_lines:
+        text = line.split("!")[0].strip()
+        upper = text.upper()
+        if upper.startswith("REACTIONS"):
+            in_reactions = True
+            continue
+        if not in_reactions or not text:
+            continue
+        if upper.startswith("END"):
+            in_reactions = False
+            continue
+        if upper.startswith("DUP"):
+            out[-1][1] = True
+            continue
+        if "=" not in text:
+            continue  # LOW, TROE, REV and third-body efficiency lines
+        equation = "".join(text.split()[:-3])
+        left, right = re.split(r"<=>|=>|=", equation, maxsplit=1)
+        out.append([(side_key(left, species), side_key(right, species)), False])
+    keyed = []
+    for (left, right), dup in out:
+        keyed.append((tuple(sorted((left, right))), dup))
+    return keyed
+
+
+def side_key(side, species):
+    # A fall-off collider does not make another reaction; a "+M" third body does
+    # (CHEMKIN-II takes A=B and A+M=B+M as two reactions).
+    side = re.sub(r"\(\+[^)]*\)", "", side)
+    names = []
+    for term in side.split("+"):
+        if not term:
+            continue
+        if term.upper() == "M":
+            names.append("M")
+            continue
+        if term in species:
+            names.append(term)
+            continue
+        m = re.match(r"^(\d+)(.+)$", term)
+        names += [m.group(2)] * int(m.group(1)) if m else [term]
+    return tuple(sorted(names))
+
+
+def main():
+    exe, fixtures, lib = sys.argv[1:4]
+    reader = shutil.which("chemkinToFoam")
+    project = openfoam_project_dir()
+    if reader is None or project is None:
+        print("chemkinToFoam is not installed: skipped")
+        return 77
+    work = tempfile.mkdtemp(prefix="bralo_mw_chemkin_")
+    try:
+        for name in ("fuel_rln.inp", "user_thm.dat", "fuel_fue.log"):
+            shutil.copy(os.path.join(fixtures, name), work)
+        run = subprocess.run([exe, "fuel_rln.inp", "user_thm.dat", "--append_nox"], cwd=work,
+                             env=dict(os.environ, BRALO_LIB=lib), capture_output=True, text=True)
+        if run.returncode != 0:
+            print(run.stdout)
+            print("mechwrite failed")
+            return 1
+        spc = open(os.path.join(work, "fuel_spc.inp")).read().split("\n")
+        rxn = open(os.path.join(work, "fuel_rxn.inp")).read().split("\n")
+        chem = upper_keywords(spc + rxn)
+        case = os.path.join(work, "case")
+        os.makedirs(os.path.join(case, "constant"))
+        with open(os.path.join(case, "chem.inp"), "w") as f:
+            f.write("\n".join(chem))
+        with open(os.path.join(case, "therm.dat"), "w") as f:
+            f.write("THERMO ALL\n   300.000  1000.000  5000.000\n")
+            f.write(open(os.path.join(work, "fuel_thm.dat")).read())
+            f.write("END\n")
+        with open(os.path.join(case, "transport"), "w") as f:
+            f.write(TRANSPORT)
+        load = subprocess.run([reader, "-case", case, "chem.inp", "therm.dat", "transport",
+                               "constant/reactions", "constant/thermo"], cwd=case,
+                              env=dict(os.environ, WM_PROJECT_DIR=project), capture_output=True,
+                              text=True)
+        errors = []
+        if load.returncode != 0:
+            errors.append("chemkinToFoam failed:\n" + load.stdout[-3000:] + load.stderr[-3000:])
+        species_section = " ".join(spc[spc.index("species") + 1:])
+        species = set(species_section.split()) - {"end"}
+        reactions = reactions_of(chem, species)
+        if load.returncode == 0:
+            written = open(os.path.join(case, "constant", "reactions")).read()
+            converted = len(re.findall(r"^\s*un-named-reaction-\d+", written, re.M))
+            if converted != len(reactions):
+                errors.append("%d reactions in the mechanism, %d converted" % (len(reactions), converted))
+        seen = {}
+        for key, dup in reactions:
+            seen.setdefault(key, []).append(dup)
+        for key, marks in seen.items():
+            if len(marks) > 1 and not all(marks):
+                errors.append("reaction written %d times: %s = %s" % (len(marks), "+".join(key[0]),
+                                                                       "+".join(key[1])))
+        if "WARNING duplicate reaction" not in run.stdout:
+            errors.append("the fixture's repeated reactions were not reported")
+        for e in errors:
+            print(e)
+        print("%d reactions, %d species, %d problems" % (len(reactions), len(species), len(errors)))
+        return 1 if errors else 0
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
