@@ -63,6 +63,24 @@ TEST(Specbook, RenumberedRecordsComeOutAsTheCanonicalRecords) {
   }
 }
 
+TEST(Specbook, CheckCanonicalisesEvenRecordsMarkedCanonical) {
+  // A record that claims to be canonical is taken as it stands, except with
+  // -c, where every structure is compared in canonical form.
+  std::mt19937 rng(5);
+  molecule canonical = canonicalOf("CC(C)CO", "iC4H9OH");
+  molecule marked = scrambledOf(canonical, rng);
+  marked.unique = 1;
+  marked.chains = canonical.chains;
+  marked.nEquivStart = canonical.nEquivStart;
+  ASSERT_FALSE(marked.info.isSame(canonical.info));
+  scratchDir work;
+  writeFile(work.file("in.dat"), recordsOf({marked}));
+  ASSERT_EQ(specbook({"in.dat", "kept.dat"}, work.path()).exitCode, 0);
+  EXPECT_EQ(readFile(work.file("kept.dat")), recordsOf({marked}));
+  ASSERT_EQ(specbook({"in.dat", "checked.dat", "-c"}, work.path()).exitCode, 0);
+  EXPECT_EQ(readFile(work.file("checked.dat")), recordsOf({canonical}));
+}
+
 TEST(Specbook, ReactionFlagIsSetClearedOrMadeZeroOrOne) {
   struct flagCase {
     const char* option;
