@@ -1,0 +1,305 @@
+"""Literature figures behind heatsum's group-additivity (GAV) files.
+
+Units: Hf in kcal/mol, S and Cp in cal/(mol K); Cp at 300, 400, 500, 600,
+800, 1000 and 1500 K. tools/gen_gav.py reads this table, derives what it
+lacks by the rules stated here and writes lib/gav_*.dat.
+
+Entropy convention: heatsum subtracts R ln(sigma) with the symmetry number
+that the species group line carries, so every S here is intrinsic (the
+symmetry of the species removed), and ring and radical entropies are taken
+relative to the symmetry numbers that this project's group line gives.
+
+Sources of the figures:
+  B76  S. W. Benson, Thermochemical Kinetics, 2nd ed. (1976), group tables.
+  C96  N. Cohen, J. Phys. Chem. Ref. Data 25 (1996) 1411 (revised C, C/O groups).
+  SG   R. Sumathi, W. H. Green, oxygenate groups (Phys. Chem. Chem. Phys. 2003).
+  LB   T. H. Lay, J. W. Bozzelli et al., hydroperoxide / peroxy groups and
+       hydrogen-bond increments (J. Phys. Chem. 1995, 1996).
+  EXP  Gas-phase standard enthalpies and entropies at 298.15 K (NIST WebBook,
+       TRC tables, Pedley's compilation, active thermochemical tables).
+"""
+
+import math
+
+R = 1.98722  # gas constant, cal/(mol K)
+
+# ---------------------------------------------------------------------------
+# Main groups with published values: name -> (Hf, S, Cp300..Cp1500).
+# Whole small molecules (C/H4, O/H2, CO/H2, ...) hold the molecule's own
+# values with R ln(sigma) added back to S.
+# ---------------------------------------------------------------------------
+MAIN = {
+    # alkanes (B76, C96)
+    "C/H4": (-17.89, 49.46, [8.55, 9.74, 11.11, 12.53, 15.10, 17.22, 20.61]),  # methane, sigma 12
+    "C/C/H3": (-10.20, 30.41, [6.19, 7.84, 9.40, 10.79, 13.02, 14.77, 17.58]),
+    "C/C2/H2": (-4.93, 9.42, [5.50, 6.95, 8.25, 9.35, 11.07, 12.34, 14.20]),
+    "C/C3/H": (-1.90, -12.07, [4.54, 6.00, 7.17, 8.05, 9.31, 10.05, 11.17]),
+    "C/C4": (0.50, -35.10, [4.37, 6.13, 7.36, 8.12, 8.77, 8.76, 8.12]),
+    # sp3 carbon next to unsaturation (B76; methyl groups equal C/C/H3 by B76's convention)
+    "C/CD/H3": (-10.20, 30.41, [6.19, 7.84, 9.40, 10.79, 13.02, 14.77, 17.58]),
+    "C/CO/H3": (-10.20, 30.41, [6.19, 7.84, 9.40, 10.79, 13.02, 14.77, 17.58]),
+    "C/CT/H3": (-10.20, 30.41, [6.19, 7.84, 9.40, 10.79, 13.02, 14.77, 17.58]),
+    "C/CD/C/H2": (-4.76, 9.80, [5.12, 6.86, 8.32, 9.49, 11.22, 12.48, 14.36]),
+    "C/CD/C2/H": (-1.48, -11.69, [4.16, 5.91, 7.34, 8.19, 9.46, 10.19, 11.28]),
+    "C/CD/C3": (1.68, -34.72, [3.99, 6.04, 7.43, 8.26, 8.92, 8.96, 8.23]),
+    "C/CD2/H2": (-4.29, 10.20, [4.70, 6.80, 8.40, 9.60, 11.30, 12.60, 14.40]),
+    "C/CT/C/H2": (-4.73, 10.30, [4.95, 6.56, 7.93, 9.08, 10.86, 12.19, 14.10]),
+    "C/CO/C/H2": (-5.20, 9.60, [6.20, 7.70, 8.70, 9.50, 11.10, 12.20, 14.00]),
+    # alkenes, alkynes, allenes (B76)
+    "CD/H2": (6.26, 27.61, [5.10, 6.36, 7.51, 8.50, 10.07, 11.27, 13.19]),
+    "CD/C/H": (8.59, 7.97, [4.16, 5.03, 5.81, 6.50, 7.65, 8.45, 9.62]),
+    "CD/C2": (10.34, -12.70, [4.10, 4.61, 4.99, 5.26, 5.80, 6.08, 6.36]),
+    "CD/CD/H": (6.78, 6.38, [4.46, 5.79, 6.75, 7.42, 8.35, 8.99, 9.98]),
+    "CD/CD/C": (8.88, -14.60, [4.40, 5.37, 5.93, 6.18, 6.50, 6.62, 6.72]),
+    "CD/CO/H": (4.32, 6.38, [4.46, 5.79, 6.75, 7.42, 8.35, 8.99, 9.98]),
+    "CD/CT/H": (6.78, 6.38, [4.46, 5.79, 6.75, 7.42, 8.35, 8.99, 9.98]),
+    "CD/H/O": (8.60, 8.40, [4.75, 6.46, 7.64, 8.35, 9.10, 9.56, 10.20]),
+    "CT/H": (26.93, 24.70, [5.27, 5.99, 6.49, 6.87, 7.47, 7.96, 8.85]),
+    "CT/C": (27.55, 6.35, [3.13, 3.48, 3.81, 4.09, 4.60, 4.92, 5.50]),
+    "CT/CD": (29.20, 6.43, [2.57, 3.10, 3.55, 3.92, 4.45, 4.80, 5.30]),
+    "CT/CT": (25.60, 5.88, [2.57, 3.10, 3.55, 3.92, 4.45, 4.80, 5.30]),
+    "CA": (34.20, 6.00, [3.90, 4.40, 4.70, 5.00, 5.30, 5.50, 5.80]),
+    # alcohols and ethers (B76, C96)
+    "O/H2": (-57.80, 46.51, [8.03, 8.19, 8.42, 8.68, 9.26, 9.86, 11.21]),  # water, sigma 2
+    "O/C/H": (-37.90, 29.07, [4.30, 4.50, 4.82, 5.23, 6.02, 6.61, 7.44]),
+    "O/C2": (-23.20, 8.68, [3.40, 3.70, 3.70, 3.80, 4.40, 4.60, 5.00]),
+    "C/H3/O": (-10.08, 30.41, [6.19, 7.84, 9.40, 10.79, 13.02, 14.77, 17.58]),
+    "C/C/H2/O": (-8.10, 9.80, [4.99, 6.85, 8.30, 9.43, 11.11, 12.33, 14.20]),
+    "C/C2/H/O": (-7.20, -11.00, [4.80, 6.64, 8.10, 8.73, 9.81, 10.40, 11.40]),
+    "C/C3/O": (-6.60, -33.56, [4.33, 6.19, 7.25, 7.70, 8.20, 8.24, 8.20]),
+    "C/CD/H2/O": (-6.50, 9.80, [4.99, 6.85, 8.30, 9.43, 11.11, 12.33, 14.20]),
+    # C/H2/O2 from dimethoxymethane (EXP Hf -83.2) less 2 C/H3/O and 2 O/C2;
+    # S and Cp as C/C/H2/O.
+    "C/H2/O2": (-16.60, 9.80, [4.99, 6.85, 8.30, 9.43, 11.11, 12.33, 14.20]),
+    "O/CD/H": (-45.20, 29.07, [4.30, 4.50, 4.82, 5.23, 6.02, 6.61, 7.44]),  # enols
+    "O/CD/C": (-30.50, 9.70, [3.40, 3.70, 3.70, 3.80, 4.40, 4.60, 5.00]),  # vinyl ethers
+    # hydroperoxides and peroxides (LB, B76)
+    "O/O/H": (-16.27, 27.83, [5.21, 5.72, 6.17, 6.66, 7.15, 7.61, 8.43]),
+    "O/C/O": (-4.50, 9.40, [3.70, 3.70, 3.70, 3.70, 4.20, 4.20, 4.50]),
+    # carbonyls, acids, esters (B76, SG)
+    "CO/H2": (-25.95, 53.64, [8.47, 9.38, 10.46, 11.52, 13.37, 14.81, 16.82]),  # formaldehyde, sigma 2
+    "CO/C/H": (-29.10, 34.90, [7.03, 7.87, 8.82, 9.68, 11.20, 12.20, 13.90]),
+    "CO/C2": (-31.40, 15.00, [5.60, 6.30, 7.10, 7.80, 8.90, 9.60, 10.60]),
+    "CO/H/O": (-32.10, 34.90, [7.03, 7.87, 8.82, 9.68, 11.20, 12.20, 13.90]),
+    "CO/C/O": (-35.10, 14.78, [5.97, 6.70, 7.40, 8.02, 8.87, 9.36, 10.20]),
+    "O/CO/H": (-58.10, 24.52, [3.80, 5.00, 5.80, 6.30, 7.20, 7.80, 8.80]),
+    "O/CO/C": (-41.30, 8.40, [3.70, 3.70, 3.70, 3.70, 4.20, 4.20, 4.50]),
+    # Whole environments. Ketene (EXP Hf -11.4, S 57.79, sigma 2) less CD/H2.
+    "KETENE": (-17.66, 31.56, [7.27, 7.56, 7.70, 7.78, 7.91, 7.96, 7.81]),
+    "OCO": (-94.05, 52.45, [8.90, 9.88, 10.66, 11.31, 12.29, 12.98, 13.93]),  # CO2, sigma 2
+    "OD/O": (0.00, 25.20, [3.51, 3.60, 3.72, 3.84, 4.03, 4.17, 4.37]),  # half of O2, sigma 2
+    # The carbonyl oxygen belongs to its carbon's group and is never counted.
+    "none": (0.00, 0.00, [0.0] * 7),
+}
+
+# ---------------------------------------------------------------------------
+# Substitution increments for main groups without a published value.
+# A missing group is derived from the group with one neighbour replaced by a
+# saturated carbon plus the increment of that replacement, measured on a
+# published pair with the same centre (noted beside each). Repeated until a
+# published group is reached.
+# ---------------------------------------------------------------------------
+def _diff(a, b):
+    """Published group a minus published group b."""
+    ha, sa, ca = MAIN[a]
+    hb, sb, cb = MAIN[b]
+    return (ha - hb, sa - sb, [x - y for x, y in zip(ca, cb)])
+
+
+_ZERO_CP = [0.0] * 7
+NEIGHBOR_INCREMENTS = {
+    # sp3 carbon: the neighbour's increment on a secondary carbon
+    ("C", "CD"): _diff("C/CD/C/H2", "C/C2/H2"),
+    ("C", "CT"): _diff("C/CT/C/H2", "C/C2/H2"),
+    ("C", "CO"): _diff("C/CO/C/H2", "C/C2/H2"),
+    ("C", "O"): _diff("C/C/H2/O", "C/C2/H2"),
+    # alkene carbon
+    ("CD", "CD"): _diff("CD/CD/H", "CD/C/H"),
+    ("CD", "CT"): _diff("CD/CT/H", "CD/C/H"),
+    ("CD", "CO"): _diff("CD/CO/H", "CD/C/H"),
+    ("CD", "O"): _diff("CD/H/O", "CD/C/H"),
+    # alkyne carbon
+    ("CT", "CD"): _diff("CT/CD", "CT/C"),
+    ("CT", "CT"): _diff("CT/CT", "CT/C"),
+    ("CT", "CO"): _diff("CT/CD", "CT/C"),  # conjugation as with C=C
+    # carbonyl carbon: conjugation with C=C or C#C lowers Hf by about 2.6
+    # (acrolein, crotonaldehyde); two adjacent carbonyls repel, +2.5 (biacetyl)
+    ("CO", "CD"): (-2.6, 0.0, _ZERO_CP),
+    ("CO", "CT"): (-2.6, 0.0, _ZERO_CP),
+    ("CO", "CO"): (2.5, 0.0, _ZERO_CP),
+    ("CO", "O"): _diff("CO/C/O", "CO/C2"),
+    # ether oxygen
+    ("O", "CD"): _diff("O/CD/C", "O/C2"),
+    ("O", "CT"): _diff("O/CD/C", "O/C2"),
+    ("O", "CO"): _diff("O/CO/C", "O/C2"),
+    ("O", "O"): _diff("O/C/O", "O/C2"),
+}
+# Each oxygen beyond the first on one sp3 carbon adds the anomeric
+# stabilisation found in C/H2/O2 (kcal/mol) on top of the plain O increment.
+ANOMERIC_HF = MAIN["C/H2/O2"][0] - (MAIN["C/C/H2/O"][0] + NEIGHBOR_INCREMENTS[("C", "O")][0])
+
+# The C-O-CT oxygen and ketene-like ends are rare; CT/O has no published
+# value and comes from CT/C with the sp3 oxygen increment.
+NEIGHBOR_INCREMENTS[("CT", "O")] = NEIGHBOR_INCREMENTS[("C", "O")]
+
+# ---------------------------------------------------------------------------
+# Ring corrections, on the group line's symmetry numbers.
+# Each ring is fitted to reference species (EXP): its correction is the mean
+# over them of Hf(exp) - sum of group Hf, and of S(exp) + R ln(sigma) - sum of
+# group S, with sigma as the group line gives it. Cp corrections are B76's.
+# A ring with no data takes its nearest analogue (same size, same number of
+# double bonds, carbocycle for ether or the other way), as noted.
+# refs: (species, {group: count}, sigma, Hf, S)
+# ---------------------------------------------------------------------------
+RINGS = {
+    "CY3": dict(refs=[("cyclopropane", {"C/C2/H2": 3}, 6, 12.74, 56.75)],
+                cp=[-3.05, -2.53, -2.10, -1.90, -1.77, -1.65, -1.60]),
+    "CY4": dict(refs=[("cyclobutane", {"C/C2/H2": 4}, 2, 6.79, 63.43)],
+                cp=[-4.61, -3.89, -3.14, -2.64, -1.88, -1.38, -0.67]),
+    # Both references count: the group line gives cyclopentane sigma 1 and its
+    # methyl derivative sigma 3, so one correction leaves each 2.2 off in S.
+    "CY5": dict(refs=[("cyclopentane", {"C/C2/H2": 5}, 1, -18.44, 70.00),
+                      ("methylcyclopentane", {"C/C/H3": 1, "C/C3/H": 1, "C/C2/H2": 4}, 3,
+                       -25.27, 81.24)],
+                cp=[-6.50, -5.50, -4.50, -3.80, -2.80, -1.93, -0.37]),
+    "CY6": dict(refs=[("cyclohexane", {"C/C2/H2": 6}, 3, -29.43, 71.27),
+                      ("methylcyclohexane", {"C/C/H3": 1, "C/C3/H": 1, "C/C2/H2": 5}, 3,
+                       -36.99, 82.05)],
+                cp=[-7.60, -5.90, -4.10, -2.80, -1.30, -0.60, -0.10]),
+    "CY7": dict(refs=[("cycloheptane", {"C/C2/H2": 7}, 1, -28.20, 81.82)],
+                cp=[-9.20, -7.90, -6.50, -5.30, -3.50, -2.40, -1.20]),
+    "CY8": dict(refs=[("cyclooctane", {"C/C2/H2": 8}, 1, -29.73, 87.66)],
+                cp=[-10.00, -8.60, -7.10, -5.80, -3.90, -2.70, -1.40]),
+    "CY3E1": dict(refs=[("cyclopropene", {"C/CD2/H2": 1, "CD/C/H": 2}, 2, 66.20, 58.40)],
+                  cp=[-2.40, -2.30, -2.20, -2.10, -2.00, -1.90, -1.80]),
+    "CY4E1": dict(refs=[("cyclobutene", {"C/CD/C/H2": 2, "CD/C/H": 2}, 2, 37.50, 62.98)],
+                  cp=[-2.60, -2.30, -2.20, -2.00, -1.60, -1.40, -1.20]),
+    "CY5E1": dict(refs=[("cyclopentene", {"C/C2/H2": 1, "C/CD/C/H2": 2, "CD/C/H": 2}, 1,
+                         8.10, 69.23)],
+                  cp=[-5.98, -5.19, -4.35, -3.63, -2.50, -1.80, -0.90]),
+    "CY6E1": dict(refs=[("cyclohexene", {"C/C2/H2": 2, "C/CD/C/H2": 2, "CD/C/H": 2}, 1,
+                         -1.20, 74.27)],
+                  cp=[-4.28, -3.04, -1.98, -1.14, -0.20, 0.30, 0.60]),
+    "CY5E13": dict(refs=[("1,3-cyclopentadiene", {"C/CD2/H2": 1, "CD/C/H": 2, "CD/CD/H": 2}, 2,
+                          32.10, 65.50)],
+                   cp=[-4.30, -3.80, -3.30, -2.90, -2.20, -1.70, -1.00]),
+    "OX3": dict(refs=[("oxirane", {"C/C/H2/O": 2, "O/C2": 1}, 2, -12.58, 57.94)],
+                cp=[-2.00, -2.80, -3.00, -2.60, -2.30, -2.10, -1.90]),
+    # oxetane: S from B76's ring value 27.7 for sigma 2 (the group line gives 1)
+    "OX4": dict(refs=[("oxetane", {"C/C/H2/O": 2, "C/C2/H2": 1, "O/C2": 1}, 1, -19.25, None)],
+                s_lit=(27.7, 2, 1),
+                cp=[-4.60, -3.90, -3.10, -2.60, -1.90, -1.40, -0.70]),
+    "OX5": dict(refs=[("tetrahydrofuran", {"C/C/H2/O": 2, "C/C2/H2": 2, "O/C2": 1}, 1,
+                       -44.03, 72.27)],
+                cp=[-4.70, -4.50, -3.80, -3.10, -2.20, -1.60, -0.90]),
+    # tetrahydropyran: S as cyclohexane's ring on its true sigma 6
+    # (71.27 + R ln 6 - 6 x 9.42 = 18.3); the chair ether's sigma is 1
+    "OX6": dict(refs=[("tetrahydropyran", {"C/C/H2/O": 2, "C/C2/H2": 3, "O/C2": 1}, 1,
+                       -53.40, None)],
+                s_lit=(18.3, 1, 1),
+                cp=[-6.50, -5.30, -3.80, -2.60, -1.30, -0.60, -0.10]),
+}
+
+# Rings without reference data: (analogue, Hf). S and Cp are the analogue's;
+# Hf is B76's ring correction where one is published, else the analogue's.
+RING_ANALOGUES = {
+    "CY6E13": ("CY6E1", 4.8),   # 1,3-cyclohexadiene
+    "CY6E14": ("CY6E1", 0.5),   # 1,4-cyclohexadiene
+    "CY4E13": ("CY4E1", None),
+    "CY7E1": ("CY7", 5.4),      # cycloheptene
+    "CY7E13": ("CY7", None),
+    "CY7E14": ("CY7", None),
+    "CY8E1": ("CY8", 6.0),      # cis-cyclooctene
+    "CY8E13": ("CY8", None),
+    "CY8E14": ("CY8", None),
+    "CY8E15": ("CY8", None),
+    # unsaturated ethers from the carbocycle with the same double bonds
+    "OX3E2": ("CY3E1", None),
+    "OX4E2": ("CY4E1", None),
+    "OX5E2": ("CY5E1", None),
+    "OX5E3": ("CY5E1", None),
+    "OX5E24": ("CY5E13", None),
+    "OX6E2": ("CY6E1", None),
+    "OX6E3": ("CY6E1", None),
+    "OX6E24": ("CY6E13", None),
+    "OX6E25": ("CY6E14", None),
+    # 7- and 8-membered ethers as the carbocycles
+    "OX7": ("CY7", None),
+    "OX8": ("CY8", None),
+}
+# Any other unsaturated 7- or 8-membered ether takes the saturated ether ring
+# of its size (gen_gav.py applies this).
+
+# ---------------------------------------------------------------------------
+# Radical groups: R-H bond enthalpies and intrinsic S(R) - S(RH).
+# ---------------------------------------------------------------------------
+HF_H_ATOM = 52.1  # Hf of the H atom, which heatsum subtracts
+
+# sp3 carbon C-H bond enthalpy by the number of heavy neighbours (EXP:
+# methane 105.0, ethane 101.1, propane secondary 98.5, isobutane tertiary 96.5).
+CH_BDE = {0: 105.0, 1: 101.1, 2: 98.5, 3: 96.5}
+# Lowering of the C-H bond enthalpy by a neighbour that delocalises the
+# radical (EXP: propene 88.8 allylic, propyne 90.3 propargylic, acetone 96.0,
+# dimethyl ether and methanol 96.1). Several neighbours: the largest counts
+# fully, the next 0.7 and the next 0.5 (1,4-pentadiene C3-H 76.6).
+RESONANCE_LOWERING = {"CD": 12.3, "CT": 10.8, "CO": 5.0, "O": 4.5, "C": 0.0}
+RESONANCE_WEIGHTS = [1.0, 0.7, 0.5, 0.5]
+
+# X-H bond enthalpies of the other radical centres (EXP): vinylic C-H of
+# ethylene and of an internal alkene carbon, aldehydic C-H, formate C-H,
+# acetylenic C-H, O-H of water, alcohol, enol, acid and hydroperoxide.
+OTHER_BDE = {
+    "CD./H": 110.9, "CD.": 109.0,
+    "CO./H": 88.6, "CO./O": 94.0, "CO.": 89.4,
+    "CT.": 133.3,
+    "O./H": 118.8, "O./C": 104.6, "O./CD": 86.0, "O./CT": 86.0, "O./CO": 112.0, "O./O": 85.8,
+}
+
+# Centres that lost two hydrogens hold the sum of both bond enthalpies less
+# one Hf(H). Measured whole (EXP): CH2 (triplet, Hf 93.4) from methane,
+# vinylidene (98.7) from ethylene, CO (-26.42) from formaldehyde, the O atom
+# (59.55) from water.
+TWO_H_LOSS_HF = {
+    "C:/H2": 93.4 + 17.89 + HF_H_ATOM,
+    "CD:": 98.7 - 6.26 * 2 + HF_H_ATOM,
+    "CO:": -26.42 + 25.95 + HF_H_ATOM,
+    "O:": 59.55 + 57.80 + HF_H_ATOM,
+}
+# Other carbenes: twice the C-H bond enthalpy of the site less Hf(H), plus the
+# excess that methylene shows over that rule.
+CARBENE_EXCESS = TWO_H_LOSS_HF["C:/H2"] - (2 * CH_BDE[0] - HF_H_ATOM)
+
+# Intrinsic entropy change S(R) + R ln sigma(R) - S(RH) - R ln sigma(RH),
+# sigma as the group line gives it, from these pairs (EXP S at 298 K):
+#   methyl 46.38 / methane 44.52 (sigma 6 / 12)
+#   ethyl 59.15 / ethane 54.78 (6 / 18)
+#   isopropyl 69.2 / propane 64.58 (18 / 18)
+#   tert-butyl 75.0 / isobutane 70.42 (162 / 81)
+#   vinyl 55.8 / ethylene 52.39 (1 / 4); ethynyl 49.6 / acetylene 48.0 (1 / 2)
+#   formyl 53.66 / formaldehyde 52.26 (1 / 2); acetyl 64.5 / acetaldehyde 63.15 (3 / 3)
+#   hydroxyl 43.88 / water 45.10 (1 / 2); ethoxy 66.6 / ethanol 67.54 (3 / 3)
+#   methylene 46.32 / methane (2 / 12); CO 47.21 / formaldehyde (1 / 2)
+#   vinylidene 52.4 / ethylene (2 / 4); O atom 38.47 / water (1 / 2)
+#   allyl 61.6 / propene 63.80 (2 / 3)
+# Peroxy radicals: R ln 2 of the spin less the O-O-H torsion lost (about 2.0).
+CH_DS = {0: 0.48, 1: 2.19, 2: 4.70, 3: 5.95}
+# Next to C=C the radical is delocalised and the rotor about that bond is
+# frozen: allyl's change less ethyl's, added to the sp3 rule.
+ALLYLIC_DS = (61.6 + R * math.log(2) - 63.80 - R * math.log(3)) - 2.19
+OTHER_DS = {
+    "CD./H": 0.66, "CD.": 0.66,
+    "CO./H": 0.02, "CO.": 1.35,
+    "CT.": 0.22,
+    "O./H": -2.60, "O./O": -0.60, "O.": -0.94,
+    "C:/H2": -1.76, "CD:": -1.37, "CO:": -6.43, "O:": -8.01,
+}
+# A carbene's S beyond the sp3 radical rule, from methylene.
+CARBENE_DS = OTHER_DS["C:/H2"] - CH_DS[0]
+
+# Heat capacity lost with the X-H bond: its stretch and two bends as Einstein
+# oscillators (wavenumbers in cm-1); an O-H loses its stretch and one bend.
+LOST_MODES = {
+    "C": [2950.0, 1350.0, 1150.0],
+    "CT": [3300.0, 650.0, 650.0],
+    "O": [3650.0, 1250.0],
+}

@@ -1,0 +1,217 @@
+#!/usr/bin/env python3
+"""Writes heatsum's group-value files and thermcfg.dat into the library folder.
+
+Every group name of grp_main.dat, grp_cyc.dat and grp_rad.dat gets one line
+of values: published ones from tools/gav_values.py, the rest derived there by
+the rules stated beside the figures. A name that no figure or rule covers
+stops the run, so re-running after new groups were added shows what is
+missing.
+
+Usage: gen_gav.py [library folder]   (default: the lib/ folder beside tools/)
+"""
+
+import math
+import os
+import re
+import sys
+
+import gav_values as gv
+from group_classes import group_name
+
+GAV_FILES = [
+    ("gav_main.dat", "grp_main.dat", "main groups"),
+    ("gav_ring.dat", "grp_cyc.dat", "ring corrections"),
+    ("gav_rad.dat", "grp_rad.dat", "radical groups (R-H bond enthalpy, S(R)-S(RH), Cp(R)-Cp(RH))"),
+]
+ELEMENTS = ["C", "H", "O", "N"]
+MAX_GROUPS = 800  # heatsum's table, all files together
+NAME_WIDTH = 14   # values start at column 15, in 7-character windows
+NEIGHBOR_CLASSES = ("CD", "CO", "CT", "C", "O")
+# Neighbours replaced first when a group is derived: the rarest first.
+REPLACE_ORDER = ("CT", "CO", "CD", "O")
+PART = re.compile(r"^(CD|CO|CT|C|O|H)(\d*)$")
+
+
+class GavError(Exception):
+    pass
+
+
+def group_names(path):
+    """The bracketed record names of a group file, in file order."""
+    names = []
+    with open(path) as f:
+        for line in f:
+            line = line.split("!", 1)[0]
+            for token in re.split(r"[\s,]+", line):
+                if token.startswith("[") and token.endswith("]"):
+                    names.append(token[1:-1])
+    return names
+
+
+def parse(name):
+    """(centre, radical electrons, neighbour classes, H count) of a group name."""
+    parts = name.split("/")
+    centre = parts[0]
+    radical = 0
+    if centre.endswith("."):
+        centre, radical = centre[:-1], 1
+    elif centre.endswith(":"):
+        centre, radical = centre[:-1], 2
+    neighbors, n_h = [], 0
+    for part in parts[1:]:
+        m = PART.match(part)
+        if not m:
+            raise GavError("cannot read group name " + name)
+        count = int(m.group(2) or "1")
+        if m.group(1) == "H":
+            n_h += count
+        else:
+            neighbors += [m.group(1)] * count
+    return centre, radical, neighbors, n_h
+
+
+def add(a, b):
+    return (a[0] + b[0], a[1] + b[1], [x + y for x, y in zip(a[2], b[2])])
+
+
+def main_value(name):
+    """Published value, or derived by replacing one neighbour with a saturated carbon."""
+    if name in gv.MAIN:
+        return gv.MAIN[name]
+    centre, _, neighbors, n_h = parse(name)
+    for cls in REPLACE_ORDER:
+        if cls in neighbors and (centre, cls) in gv.NEIGHBOR_INCREMENTS:
+            rest = list(neighbors)
+            rest.remove(cls)
+            parent = group_name(centre, rest + ["C"], n_h)
+            value = add(main_value(parent), gv.NEIGHBOR_INCREMENTS[(centre, cls)])
+            if centre == "C" and cls == "O" and neighbors.count("O") >= 2:
+                value = (value[0] + gv.ANOMERIC_HF, value[1], value[2])
+            return value
+    raise GavError("no value or rule for main group " + name)
+
+
+def einstein_cp(wavenumbers, temperature):
+    """Heat capacity of harmonic oscillators, cal/(mol K)."""
+    total = 0.0
+    for nu in wavenumbers:
+        x = 1.438777 * nu / temperature
+        total += x * x * math.exp(x) / (math.exp(x) - 1.0) ** 2
+    return gv.R * total
+
+
+TEMPERATURES = [300.0, 400.0, 500.0, 600.0, 800.0, 1000.0, 1500.0]
+
+
+def radical_value(name):
+    """R-H bond enthalpy (sum of both for a centre that lost two H), dS and dCp."""
+    centre, radical, neighbors, _ = parse(name)
+    key = centre + (".", ":")[radical - 1]
+
+    def carbon_bde():
+        lowering = sorted((gv.RESONANCE_LOWERING[c] for c in neighbors), reverse=True)
+        return gv.CH_BDE[len(neighbors)] - sum(w * x for w, x in zip(gv.RESONANCE_WEIGHTS, lowering))
+
+    def lookup(table):
+        for k in (name, key + "/" + (neighbors[0] if neighbors else "H"), key):
+            if k in table:
+                return table[k]
+        raise GavError("no value or rule for radical group " + name)
+
+    if centre == "C" and radical == 1:
+        hf, s = carbon_bde(), gv.CH_DS[len(neighbors)]
+        if "CD" in neighbors:
+            s += gv.ALLYLIC_DS
+    elif radical == 1:
+        hf, s = lookup(gv.OTHER_BDE), lookup(gv.OTHER_DS)
+    elif name in gv.TWO_H_LOSS_HF:
+        hf, s = gv.TWO_H_LOSS_HF[name], gv.OTHER_DS[name]
+    elif centre == "C":
+        hf = 2 * carbon_bde() - gv.HF_H_ATOM + gv.CARBENE_EXCESS
+        s = gv.CH_DS[len(neighbors)] + gv.CARBENE_DS
+    else:
+        raise GavError("no value or rule for radical group " + name)
+    modes = gv.LOST_MODES["O" if centre == "O" else "CT" if centre == "CT" else "C"]
+    cp = [-radical * einstein_cp(modes, t) for t in TEMPERATURES]
+    return (hf, s, cp)
+
+
+def ring_value(name):
+    if name in gv.RINGS:
+        ring = gv.RINGS[name]
+        dh, ds = [], []
+        for _, groups, sigma, hf, s in ring["refs"]:
+            values = [(main_value(g), n) for g, n in groups.items()]
+            dh.append(hf - sum(v[0] * n for v, n in values))
+            if s is not None:
+                ds.append(s + gv.R * math.log(sigma) - sum(v[1] * n for v, n in values))
+        if "s_lit" in ring:
+            s_lit, sigma_true, sigma_line = ring["s_lit"]
+            ds.append(s_lit - gv.R * math.log(sigma_true / sigma_line))
+        return (sum(dh) / len(dh), sum(ds) / len(ds), ring["cp"])
+    if name in gv.RING_ANALOGUES:
+        analogue, published_hf = gv.RING_ANALOGUES[name]
+        hf, s, cp = ring_value(analogue)
+        return (hf if published_hf is None else published_hf, s, cp)
+    m = re.match(r"^(OX[78])E", name)
+    if m:
+        return ring_value(m.group(1))
+    raise GavError("no value or rule for ring " + name)
+
+
+def gav_line(name, value):
+    hf, s, cp = value
+    # round first so that a tiny negative prints as 0.00, not -0.00
+    return "%-*s" % (NAME_WIDTH, name) + "".join(
+        "%7.2f" % (round(v, 2) + 0.0) for v in [hf, s] + list(cp))
+
+
+def write_gav(path, title, names, valuer):
+    lines = [gav_line(n, valuer(n)) for n in names]
+    with open(path, "w", newline="\n") as out:
+        out.write("%s: %s\n" % (os.path.basename(path), title))
+        out.write("! Generated by tools/gen_gav.py from tools/gav_values.py; do not edit.\n")
+        out.write("! name, Hf (kcal/mol), S and Cp at 300 400 500 600 800 1000 1500 K (cal/mol/K)\n")
+        out.write("%d\n" % len(lines))
+        for line in lines:
+            out.write(line + "\n")
+    return len(lines)
+
+
+def main():
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "..", "lib")
+    valuers = {"grp_main.dat": main_value, "grp_cyc.dat": ring_value, "grp_rad.dat": radical_value}
+    seen, total = set(), 0
+    try:
+        tables = []
+        for gav, grp, title in GAV_FILES:
+            names = group_names(os.path.join(folder, grp))
+            for n in names:
+                if len(n) > NAME_WIDTH - 1:
+                    raise GavError("group name too long for the value columns: " + n)
+                if n.upper() in seen:
+                    raise GavError("group name repeated (ignoring case): " + n)
+                seen.add(n.upper())
+            tables.append((gav, title, names, valuers[grp]))
+            total += len(names)
+        if total > MAX_GROUPS:
+            raise GavError("%d groups exceed heatsum's %d" % (total, MAX_GROUPS))
+        # Derive every value before anything is written.
+        for _, _, names, valuer in tables:
+            for n in names:
+                valuer(n)
+    except GavError as e:
+        sys.exit("gen_gav.py: " + str(e))
+    for gav, title, names, valuer in tables:
+        write_gav(os.path.join(folder, gav), title, names, valuer)
+    with open(os.path.join(folder, "thermcfg.dat"), "w", newline="\n") as out:
+        out.write("GAV_FILES %d\n" % len(GAV_FILES))
+        for gav, _, _ in GAV_FILES:
+            out.write(gav + "\n")
+        out.write("ELEMENTS %d\n%s\n" % (len(ELEMENTS), " ".join(ELEMENTS)))
+    print("%d group values written to %s" % (total, os.path.normpath(folder)))
+
+
+if __name__ == "__main__":
+    main()
