@@ -181,4 +181,12 @@ TEST(Specbook, FilesThatCannotBeOpenedEndTheRunWithExitCode1) {
   run = specbook({"in.dat", "nofolder/out.dat", "-s"}, work.path());
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(afterBanner(run.out, "specbook"), "failed to open [nofolder/out.dat].\n");
+
+  // A file that takes no data is no success either.
+  if (fs::exists("/dev/full")) {
+    run = specbook({"in.dat", "/dev/full"}, work.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(afterBanner(run.out, "specbook"),
+              listingOf(canonicalOf("CC", "C2H6")) + "Error writing [/dev/full].\n");
+  }
 }

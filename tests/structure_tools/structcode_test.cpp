@@ -169,3 +169,14 @@ TEST(Structcode, FilesThatCannotBeOpenedEndTheRunWithExitCode1) {
     }
   }
 }
+
+TEST(Structcode, AFailedWriteIsNoSuccess) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  scratchDir work;
+  writeFile(work.file("in.dat"), recordsOf({canonicalOf("CC", "C2H6")}));
+  toolRun run = structcode({"in.dat", "/dev/full"}, work.path());
+  EXPECT_EQ(run.exitCode, 1);
+  const std::string message = "Error writing [/dev/full].\n";
+  ASSERT_GE(run.out.size(), message.size());
+  EXPECT_EQ(run.out.substr(run.out.size() - message.size()), message) << run.out;
+}
