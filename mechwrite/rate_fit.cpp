@@ -85,9 +85,8 @@ int mechReaction::fitReverse(const thermoTable& thermo, const rateTable& tempera
   const double dn = static_cast<double>(products.size()) - static_cast<double>(reactants.size());
   for (std::size_t j = 0; j < temperatures.size(); ++j) {
     const double T = temperatures[j];
-    double dG = reactionSum(*this, thermo, [T](const speciesThermo& s) {
-      return s.enthalpyRT(T) - s.entropyR(T);
-    });
+    double dG = reactionSum(
+        *this, thermo, [T](const speciesThermo& s) { return s.enthalpyRT(T) - s.entropyR(T); });
     Kc[j] = std::exp(-dG) * std::pow(1.0 / (gasConstantVolume * T), dn);
     kf[j] = forwardRate.value(T);
     kr[j] = kf[j] / Kc[j];
@@ -107,7 +106,8 @@ int mechReaction::evaluate(thermoTable& thermo, const rateMacroTable& macros,
     reverseRate = rateMacro();
     enthalpyEntropy(thermo);
     if (isReversible) return fitReverse(thermo, temperatures);
-    for (std::size_t j = 0; j < temperatures.size(); ++j) kf[j] = forwardRate.value(temperatures[j]);
+    for (std::size_t j = 0; j < temperatures.size(); ++j)
+      kf[j] = forwardRate.value(temperatures[j]);
     return 0;
   }
   if (isReverseMacro) std::swap(reactants, products);
@@ -126,7 +126,8 @@ int mechReaction::evaluate(thermoTable& thermo, const rateMacroTable& macros,
     forwardRate.troeT2 = troeOverride[6];
   }
   if (!isReversible && !isReverseMacro) {
-    for (std::size_t j = 0; j < temperatures.size(); ++j) kf[j] = forwardRate.value(temperatures[j]);
+    for (std::size_t j = 0; j < temperatures.size(); ++j)
+      kf[j] = forwardRate.value(temperatures[j]);
     return 0;
   }
   if (fitReverse(thermo, temperatures) != 0) {

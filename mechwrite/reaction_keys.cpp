@@ -65,7 +65,8 @@ void libraryReactionKeys(const std::string& fileName, const libPath& folder,
     if (line[0] == '!' || startsWithKeyword(line, "REACTIONS")) continue;
     line = headBefore(line, '!');
     std::size_t eq = line.find('=');
-    if (eq == std::string::npos) continue;  // auxiliary line (LOW, TROE, REV, DUPLICATE, efficiencies)
+    if (eq == std::string::npos)
+      continue;  // auxiliary line (LOW, TROE, REV, DUPLICATE, efficiencies)
     std::vector<std::string> tokens;
     splitString(line, " ", tokens);
     if (tokens.size() < 4) continue;
@@ -74,7 +75,8 @@ void libraryReactionKeys(const std::string& fileName, const libPath& folder,
     std::size_t sign = equation.find('=');
     if (sign == std::string::npos) continue;
     std::size_t leftEnd = sign > 0 && equation[sign - 1] == '<' ? sign - 1 : sign;
-    std::size_t rightStart = sign + 1 < equation.size() && equation[sign + 1] == '>' ? sign + 2 : sign + 1;
+    std::size_t rightStart =
+        sign + 1 < equation.size() && equation[sign + 1] == '>' ? sign + 2 : sign + 1;
     keys.insert(reactionKey(equationSide(equation.substr(0, leftEnd), thermo),
                             equationSide(equation.substr(rightStart), thermo)));
   }

@@ -31,8 +31,8 @@ class mechReaction {
   int isReverseMacro = 0;  ///< the label's rate belongs to the products -> reactants direction
   int hasTroeOverride = 0;
   std::array<double, 7> troeOverride{};  ///< low A, n, E; Troe alpha, T***, T*, T**
-  double delH = 0;  ///< kcal/mol at 298.15 K
-  double delS = 0;  ///< cal/(mol K) at 298.15 K
+  double delH = 0;                       ///< kcal/mol at 298.15 K
+  double delS = 0;                       ///< cal/(mol K) at 298.15 K
   rateMacro forwardRate;
   rateMacro reverseRate;
   rateTable kf{};

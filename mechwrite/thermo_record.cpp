@@ -102,7 +102,8 @@ int speciesThermo::parse(const std::array<std::string, 4>& recordLines) {
     int z, count;
     std::string symbol;
     readElementField(line1, k, z, count, symbol);
-    if (z >= 1 && count >= 1) composition.atoms.emplace(z, count);  // first field of an element counts
+    if (z >= 1 && count >= 1)
+      composition.atoms.emplace(z, count);  // first field of an element counts
   }
   tLow = std::strtod(trimBlanks(lineColumns(line1, 46, 55)).c_str(), nullptr);
   tHigh = std::strtod(trimBlanks(lineColumns(line1, 56, 65)).c_str(), nullptr);
@@ -120,8 +121,8 @@ int speciesThermo::parse(const std::array<std::string, 4>& recordLines) {
 
 double speciesThermo::enthalpyRT(double T) const {
   const double* a = T > tMid ? &coef[0] : &coef[7];
-  return a[0] + a[1] * T / 2 + a[2] * T * T / 3 + a[3] * T * T * T / 4 +
-         a[4] * T * T * T * T / 5 + a[5] / T;
+  return a[0] + a[1] * T / 2 + a[2] * T * T / 3 + a[3] * T * T * T / 4 + a[4] * T * T * T * T / 5 +
+         a[5] / T;
 }
 
 double speciesThermo::entropyR(double T) const {

@@ -31,9 +31,9 @@ class speciesThermo {
   double tLow = 300;
   double tHigh = 5000;
   double tMid = 1500;
-  std::array<double, 14> coef{};  ///< a1-a7 of the upper range, then a1-a7 of the lower range
+  std::array<double, 14> coef{};     ///< a1-a7 of the upper range, then a1-a7 of the lower range
   std::array<std::string, 4> lines;  ///< the record as read, written out again normalised
-  std::string source;  ///< which file the data came from (thermoTable's tag)
+  std::string source;                ///< which file the data came from (thermoTable's tag)
 
   speciesThermo() { clear(); }
   void clear();
@@ -66,6 +66,7 @@ std::string lineColumns(const std::string& line, int first, int last);
 /// The line cut or blank-filled to exactly 80 characters.
 std::string toEightyColumns(const std::string& line);
 /// Element field k (1-4) of a first line: atomic number (-1 when unknown) and count.
-void readElementField(const std::string& line1, int k, int& atomicNumber, int& count, std::string& symbol);
+void readElementField(const std::string& line1, int k, int& atomicNumber, int& count,
+                      std::string& symbol);
 
 #endif

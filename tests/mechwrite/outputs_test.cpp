@@ -1,9 +1,8 @@
-#include "mechwrite/mech_outputs.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "mechwrite/mech_outputs.h"
 #include "mechwrite/reaction_keys.h"
 #include "test_support.h"
 

@@ -10,8 +10,8 @@ class ParserTest : public testing::Test {
   void SetUp() override {
     thermo.reset();
     const std::pair<const char*, std::map<int, int>> species[] = {
-        {"H", {{1, 1}}},         {"H2", {{1, 2}}},         {"O2", {{8, 2}}},
-        {"OH", {{1, 1}, {8, 1}}}, {"H2O", {{1, 2}, {8, 1}}}, {"HO2", {{1, 1}, {8, 2}}},
+        {"H", {{1, 1}}},           {"H2", {{1, 2}}},          {"O2", {{8, 2}}},
+        {"OH", {{1, 1}, {8, 1}}},  {"H2O", {{1, 2}, {8, 1}}}, {"HO2", {{1, 1}, {8, 2}}},
         {"CH3", {{6, 1}, {1, 3}}}, {"CH4", {{6, 1}, {1, 4}}}, {"C2H6", {{6, 2}, {1, 6}}}};
     for (const auto& s : species) thermo.at(s.first).composition.atoms = s.second;
     testing::internal::CaptureStdout();
@@ -39,7 +39,10 @@ class ParserTest : public testing::Test {
 }  // namespace
 
 TEST_F(ParserTest, RejectedLinesPrintOneMessage) {
-  struct Case { const char* line; const char* message; };
+  struct Case {
+    const char* line;
+    const char* message;
+  };
   const Case cases[] = {
       {"H O2 OH HO2", " Parse error.\n"},
       {"H O2 =", " Parse error.\n"},
@@ -109,7 +112,8 @@ TEST_F(ParserTest, FallOffOverride) {
   ASSERT_EQ(parse("CH3 H = CH4 $ Troe/T 0 1 Y 0.1 10 -6.5 595.3 0.32 50 50000 10000 extra"), 0);
   EXPECT_EQ(reaction.hasTroeOverride, 1);
   EXPECT_EQ(reaction.nOffset, 0.1);
-  EXPECT_EQ(reaction.troeOverride, (std::array<double, 7>{10, -6.5, 595.3, 0.32, 50, 50000, 10000}));
+  EXPECT_EQ(reaction.troeOverride,
+            (std::array<double, 7>{10, -6.5, 595.3, 0.32, 50, 50000, 10000}));
   ASSERT_EQ(parse("CH3 H = CH4 $ Troe/T 0 1 Y 0 ! no block"), 0);
   EXPECT_EQ(reaction.hasTroeOverride, 0);
   ASSERT_EQ(parse("CH3 H = CH4 $ A 0 1 Y 0 1 2 3"), 0);  // only "Troe/" labels read a block
@@ -117,7 +121,11 @@ TEST_F(ParserTest, FallOffOverride) {
 }
 
 TEST_F(ParserTest, SumLabels) {
-  struct Case { const char* label; std::vector<double> coefficients; std::vector<std::string> names; };
+  struct Case {
+    const char* label;
+    std::vector<double> coefficients;
+    std::vector<std::string> names;
+  };
   const Case cases[] = {
       {"[A]+[B]", {1.0, 1.0}, {"A", "B"}},
       {"0.5[A]+2[B]", {0.5, 2.0}, {"A", "B"}},

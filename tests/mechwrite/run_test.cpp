@@ -67,24 +67,29 @@ TEST(MechwriteRun, WrongCommandLinesPrintTheUsage) {
     std::string dir = scratchDir("usage");
     programRun run = runMechwriteIn(dir, args, fixtureLib());
     EXPECT_EQ(run.exitCode, 1) << args;
-    EXPECT_EQ(run.out, startup(fixtureLib()) + "11 rate macros loaded from [rxn_macr.dat]\n" +
-                           usageText)
+    EXPECT_EQ(run.out,
+              startup(fixtureLib()) + "11 rate macros loaded from [rxn_macr.dat]\n" + usageText)
         << args;
     EXPECT_TRUE(fs::is_empty(dir)) << args;
   }
 }
 
 TEST(MechwriteRun, BaseNameAndOutputFolder) {
-  struct Case { const char* rxnin; const char* base; };
-  const Case cases[] = {{"runs/fuel_rln.inp", "fuel"}, {"a.b_rln.inp", "a.b"},
-                        {"fuel.txt", "fuel"},          {"ab", "ab"},
+  struct Case {
+    const char* rxnin;
+    const char* base;
+  };
+  const Case cases[] = {{"runs/fuel_rln.inp", "fuel"},
+                        {"a.b_rln.inp", "a.b"},
+                        {"fuel.txt", "fuel"},
+                        {"ab", "ab"},
                         {"_rln.inp", ""}};
   for (const Case& c : cases) {
     std::string dir = scratchDir("base");
     fs::create_directories(dir + "/runs");
     writeFile(dir + "/" + c.rxnin, "");
-    programRun run = runMechwriteIn(dir, std::string("'") + c.rxnin + "' none.dat --no_append",
-                                    fixtureLib());
+    programRun run =
+        runMechwriteIn(dir, std::string("'") + c.rxnin + "' none.dat --no_append", fixtureLib());
     // Without a readable user thermo file the run ends when the species are written.
     EXPECT_EQ(run.exitCode, 1) << c.rxnin;
     EXPECT_NE(run.out.find(" Error reading none.dat.\n"), std::string::npos) << run.out;
@@ -137,7 +142,8 @@ TEST(MechwriteRun, ReactionFileLines) {
   writeFile(dir + "/fuel_rln.inp", " C2H6 OH = C2H5 H2O $ Habs/by-OH/p 0 6 Y");
   run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat --no_append", fixtureLib());
   EXPECT_EQ(run.exitCode, 0) << run.out;
-  EXPECT_EQ(readFile(dir + "/fuel_rxn.inp").rfind("reactions      cal/mole  moles\n C2H6+OH=C2H5+H2O ", 0),
+  EXPECT_EQ(readFile(dir + "/fuel_rxn.inp")
+                .rfind("reactions      cal/mole  moles\n C2H6+OH=C2H5+H2O ", 0),
             0u);
 }
 
@@ -165,7 +171,11 @@ TEST(MechwriteRun, FailuresAndWhatTheyLeave) {
   EXPECT_EQ(readFile(dir + "/gone_rxn.inp"), "");
 
   // Outputs that cannot be opened (here: folders of their names).
-  struct Case { const char* blocked; const char* message; const char* rxnTail; };
+  struct Case {
+    const char* blocked;
+    const char* message;
+    const char* rxnTail;
+  };
   const Case cases[] = {
       {"fuel_rxn.inp", "Error writing fuel_rxn.inp.\n", nullptr},
       {"fuel_spc.inp", "Error writing fuel_spc.inp.\n", "end\n"},

@@ -31,7 +31,8 @@ void writeFile(const std::string& path, const std::string& text) {
 bool fileExists(const std::string& path) { return std::filesystem::exists(path); }
 
 bool endsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 std::string fixture(const std::string& name) {

@@ -5,7 +5,9 @@
 #include "core/text_util.h"
 
 TEST(TextFormat, NumberFields) {
-  struct Case { std::string got, want; };
+  struct Case {
+    std::string got, want;
+  };
   const Case cases[] = {
       {formatSci(1.5e13, 11, 3), "  1.500e+13"},
       {formatSci(0.0, 11, 3), "  0.000e+00"},

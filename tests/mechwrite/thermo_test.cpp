@@ -72,17 +72,20 @@ TEST(ThermoRecord, ParsesCompositionTemperaturesAndCoefficients) {
 }
 
 TEST(ThermoRecord, CoefficientFieldsKeepEveryValidNumber) {
-  struct Case { const char* field; double value; };
+  struct Case {
+    const char* field;
+    double value;
+  };
   const Case cases[] = {
-      {" 1.23456789E+00", 1.23456789},    // the usual E15.8 form
+      {" 1.23456789E+00", 1.23456789},  // the usual E15.8 form
       {"-1.23456789E-05", -1.23456789e-05},
-      {"      1.234E+01", 12.34},         // right-aligned, fewer digits
-      {"1.234E+01      ", 12.34},         // left-aligned
+      {"      1.234E+01", 12.34},  // right-aligned, fewer digits
+      {"1.234E+01      ", 12.34},  // left-aligned
       {"  -0.5         ", -0.5},
       {"           1500", 1500},
-      {"1.234567891E+00", 1.234567891},   // more digits than E15.8 holds
-      {" 1.2345    E+00", 1.2345},        // blanks inside the number: template
-      {"               ", 0.0},           // blank field: template zero
+      {"1.234567891E+00", 1.234567891},  // more digits than E15.8 holds
+      {" 1.2345    E+00", 1.2345},       // blanks inside the number: template
+      {"               ", 0.0},          // blank field: template zero
   };
   for (const Case& c : cases) {
     coefficientField f = readCoefficientField(c.field);
@@ -118,9 +121,17 @@ TEST(ThermoTable, ReadsSectionsKeywordsAndDuplicates) {
   std::string ch3 = ch4;
   ch3.replace(0, 4, "CH3 ");
   ch3.replace(33, 1, "3");
-  struct Case { std::string text; int result; std::vector<std::string> names; const char* count; };
+  struct Case {
+    std::string text;
+    int result;
+    std::vector<std::string> names;
+    const char* count;
+  };
   const Case cases[] = {
-      {"thermo all\n   300.000  1000.000  5000.000\n" + ch4 + ch3 + "end\n", 0, {"CH4", "CH3"}, "2 "},
+      {"thermo all\n   300.000  1000.000  5000.000\n" + ch4 + ch3 + "end\n",
+       0,
+       {"CH4", "CH3"},
+       "2 "},
       {ch4 + ch3, 0, {"CH4", "CH3"}, "2 "},
       // A temperature line in column 1 is still the temperature line.
       {"THERMO\n300.000  1000.000  5000.000\n" + ch4, 0, {"CH4"}, "1 "},
