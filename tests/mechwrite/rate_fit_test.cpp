@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "test_support.h"
+
 namespace {
 
 constexpr double R = 1.9872065;
@@ -21,7 +23,7 @@ speciesThermo constantCp(double cp, double h, double s) {
   return t;
 }
 
-class FitTest : public testing::Test {
+class FitTest : public reactionTest {
  protected:
   void SetUp() override {
     thermo.reset();
@@ -30,10 +32,6 @@ class FitTest : public testing::Test {
     thermo.at("A") = constantCp(4.0, 30.0, 40.0);
     thermo.at("B") = constantCp(4.0, 40.0, 50.0);
     thermo.at("C") = constantCp(4.0, 40.0, 50.0);
-    testing::internal::CaptureStdout();
-    macros = rateMacroTable();
-    testing::internal::GetCapturedStdout();
-    macros.macros.clear();
     setMacro("K", 1e13, 0, 5000);
     setMacro("K2", 3e13, 0, 5000);
     setMacro("Rv/K", 2e13, 0.3, 1000);
@@ -46,17 +44,11 @@ class FitTest : public testing::Test {
     m.E = E;
   }
   int evaluate(const std::vector<std::string>& tokens) {
-    testing::internal::CaptureStdout();
-    int r = reaction.parse(tokens, thermo, macros);
-    if (r == 0) r = reaction.evaluate(thermo, macros, rateTemperatures);
-    out = testing::internal::GetCapturedStdout();
-    return r;
+    return captured([&] {
+      int r = reaction.parse(tokens, thermo, macros);
+      return r == 0 ? reaction.evaluate(thermo, macros, rateTemperatures) : r;
+    });
   }
-
-  thermoTable thermo;
-  rateMacroTable macros;
-  mechReaction reaction;
-  std::string out;
 };
 
 rateTable arrhenius(double A, double n, double E) {

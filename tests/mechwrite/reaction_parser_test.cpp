@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 namespace {
 
 // Species of H, C and O with their compositions, and a few macros.
-class ParserTest : public testing::Test {
+class ParserTest : public reactionTest {
  protected:
   void SetUp() override {
     thermo.reset();
@@ -14,26 +16,14 @@ class ParserTest : public testing::Test {
         {"OH", {{1, 1}, {8, 1}}},  {"H2O", {{1, 2}, {8, 1}}}, {"HO2", {{1, 1}, {8, 2}}},
         {"CH3", {{6, 1}, {1, 3}}}, {"CH4", {{6, 1}, {1, 4}}}, {"C2H6", {{6, 2}, {1, 6}}}};
     for (const auto& s : species) thermo.at(s.first).composition.atoms = s.second;
-    testing::internal::CaptureStdout();
-    macros = rateMacroTable();
-    testing::internal::GetCapturedStdout();
-    macros.macros.clear();
     for (const char* name : {"A", "B", "Rv/X", "Troe/T", "L"}) macros.macros[name] = rateMacro();
     macros.macros["Troe/T"].fallOff = 1;
   }
 
   // Parses one line; the printed message in `out`.
   int parse(const std::string& line) {
-    testing::internal::CaptureStdout();
-    int r = classifyLine(line, reaction, thermo, macros);
-    out = testing::internal::GetCapturedStdout();
-    return r;
+    return captured([&] { return classifyLine(line, reaction, thermo, macros); });
   }
-
-  thermoTable thermo;
-  rateMacroTable macros;
-  mechReaction reaction;
-  std::string out;
 };
 
 }  // namespace

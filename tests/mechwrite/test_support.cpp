@@ -49,3 +49,18 @@ programRun runMechwriteIn(const std::string& dir, const std::string& args, const
   std::filesystem::remove(dir + "/.console");
   return run;
 }
+
+int reactionTest::captured(const std::function<int()>& step) {
+  testing::internal::CaptureStdout();
+  int r = step();
+  out = testing::internal::GetCapturedStdout();
+  return r;
+}
+
+rateMacroTable reactionTest::emptyMacroTable() {
+  testing::internal::CaptureStdout();
+  rateMacroTable table;
+  testing::internal::GetCapturedStdout();
+  table.macros.clear();
+  return table;
+}

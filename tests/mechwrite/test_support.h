@@ -3,8 +3,15 @@
 #ifndef BRALO_TESTS_MECHWRITE_TEST_SUPPORT_H
 #define BRALO_TESTS_MECHWRITE_TEST_SUPPORT_H
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "mechwrite/rate_macros.h"
+#include "mechwrite/reaction_parser.h"
+#include "mechwrite/thermo_table.h"
 
 /// A fresh empty folder under the system's temporary folder.
 std::string scratchDir(const std::string& tag);
@@ -22,5 +29,22 @@ struct programRun {
 };
 /// Runs mechwrite in the folder with the arguments (already quoted) and BRALO_LIB.
 programRun runMechwriteIn(const std::string& dir, const std::string& args, const std::string& lib);
+
+/// Base of the tests on one reaction record: a thermo table, an empty macro
+/// table (its load message kept off the test output) and the printed output
+/// of the last step.
+class reactionTest : public testing::Test {
+ protected:
+  /// Runs a step with standard output captured into `out`; the step's result.
+  int captured(const std::function<int()>& step);
+
+  thermoTable thermo;
+  rateMacroTable macros = emptyMacroTable();
+  mechReaction reaction;
+  std::string out;
+
+ private:
+  static rateMacroTable emptyMacroTable();
+};
 
 #endif
