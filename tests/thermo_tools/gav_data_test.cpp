@@ -1,0 +1,289 @@
+// The shipped group-value library checked through the real programs: species
+// group lines made by the properties library, thermochemistry by heatsum.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/library_io.h"
+#include "core/molecule.h"
+#include "program_run.h"
+#include "properties/groups.h"
+#include "properties/type_library.h"
+
+extern const char braloVersionText[] = "BRALO rev. 2023.04.20";
+
+namespace {
+
+const double joulePerCalorie = 4.184;
+
+// Runs `f` with standard output swallowed (the libraries print load lines).
+template <class F>
+void quietly(F f) {
+  std::ostringstream sink;
+  std::streambuf* old = std::cout.rdbuf(sink.rdbuf());
+  f();
+  std::cout.rdbuf(old);
+}
+
+const libPath& shippedLib() {
+  static const libPath path = [] {
+    setenv("BRALO_GAV_TEST_LIB", BRALO_LIB_DIR, 1);
+    libPath p;
+    p.setFromEnv("BRALO_GAV_TEST_LIB");
+    return p;
+  }();
+  return path;
+}
+
+// The constructors load from BRALO_LIB already; the explicit loads make the
+// shipped folder certain.
+const groupLibrary& shippedGroups() {
+  static const groupLibrary groups = [] {
+    groupLibrary* g = nullptr;
+    quietly([&] {
+      g = new groupLibrary();
+      g->load("grp_main.dat", "grp_cyc.dat", "grp_rad.dat", shippedLib());
+    });
+    groupLibrary copy = *g;
+    delete g;
+    return copy;
+  }();
+  return groups;
+}
+
+const typeLibrary& shippedTypes() {
+  static const typeLibrary types = [] {
+    typeLibrary* t = nullptr;
+    quietly([&] {
+      t = new typeLibrary();
+      t->read("typ_mol.dat", shippedLib());
+    });
+    typeLibrary copy = *t;
+    delete t;
+    return copy;
+  }();
+  return types;
+}
+
+std::string upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::vector<std::string> tokens(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> result;
+  for (std::string t; in >> t;) result.push_back(t);
+  return result;
+}
+
+// One row of heatsum's table, back in kcal/mol and cal/(mol K).
+struct heatRow {
+  std::string name;
+  double hf = 0.0;
+  double s = 0.0;
+  bool allCp = false;  // all seven Cp columns printed
+};
+
+// Runs heatsum over the title line and species lines with the shipped library.
+// Rows are keyed by species name; `output` receives the console text.
+std::map<std::string, heatRow> runHeatsum(const std::vector<std::string>& speciesLines,
+                                          std::string& output, int& exitCode) {
+  scratchDir dir;
+  std::string input = "group values under test\n";
+  for (const std::string& line : speciesLines) input += line + "\n";
+  writeFile(dir.file("t_asl.inp"), input);
+  programResult run = runProgram(HEATSUM_EXE, {"t_asl.inp", "t_tbl.txt"}, dir.path(), BRALO_LIB_DIR);
+  output = run.output;
+  exitCode = run.exitCode;
+  std::map<std::string, heatRow> rows;
+  std::vector<std::string> lines = splitLines(readFile(dir.file("t_tbl.txt")));
+  for (std::size_t i = 3; i < lines.size(); ++i) {
+    std::vector<std::string> t = tokens(lines[i]);
+    if (t.size() < 3) continue;
+    heatRow row;
+    row.name = t[0];
+    row.hf = std::stod(t[1]) / joulePerCalorie;
+    row.s = std::stod(t[2]) / joulePerCalorie;
+    // Names here are at most 10 characters, so the source tag follows the Cp columns.
+    row.allCp = t.size() > 10 && t[10] == "htsum";
+    rows[row.name] = row;
+  }
+  return rows;
+}
+
+// The species group line of a line-notation structure, named `tag`.
+std::string groupLineOf(const std::string& smiles, const std::string& tag) {
+  molecule m;
+  std::string line;
+  quietly([&] {
+    if (m.setBySMILES(smiles, shippedGroups(), shippedTypes()) != 0 || m.makeUnique() != 0) return;
+    line = m.getSpeciesGroupLine(shippedGroups());
+  });
+  if (line.empty()) return line;
+  return " " + tag + line.substr(line.find(' ', 1));
+}
+
+// Every group name of the three group files, in table order.
+std::vector<std::string> libraryGroupNames(std::vector<bool>& isRadical) {
+  std::vector<std::string> names;
+  for (const auto& e : shippedGroups().mainGroups) names.push_back(e.second.name);
+  for (const auto& e : shippedGroups().cyclicGroups) names.push_back(e.second.name);
+  isRadical.assign(names.size(), false);
+  for (const auto& e : shippedGroups().radicalGroups) {
+    names.push_back(e.second.name);
+    isRadical.push_back(true);
+  }
+  return names;
+}
+
+TEST(GavData, GroupNamesAreUniqueIgnoringCase) {
+  std::vector<bool> isRadical;
+  std::vector<std::string> names = libraryGroupNames(isRadical);
+  ASSERT_GT(names.size(), 300u) << "group library not loaded";
+  std::set<std::string> seen;
+  for (const std::string& name : names) EXPECT_TRUE(seen.insert(upper(name)).second) << name;
+
+  // heatsum keeps the first of two equal names and silently drops the other.
+  std::ifstream config(std::string(BRALO_LIB_DIR) + "/thermcfg.dat");
+  std::string keyword;
+  int fileCount = 0;
+  ASSERT_TRUE(config >> keyword >> fileCount);
+  std::set<std::string> gavNames;
+  for (int f = 0; f < fileCount; ++f) {
+    std::string file;
+    ASSERT_TRUE(config >> file);
+    std::vector<std::string> lines = splitLines(readFile(std::string(BRALO_LIB_DIR) + "/" + file));
+    std::size_t i = 1;
+    auto isCountLine = [](const std::string& line) {
+      std::vector<std::string> t = tokens(line);
+      return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0][0]));
+    };
+    while (i < lines.size() && !isCountLine(lines[i])) ++i;
+    ASSERT_LT(i, lines.size()) << file << " has no group count";
+    int count = std::stoi(tokens(lines[i])[0]);
+    ASSERT_EQ(static_cast<int>(lines.size() - i - 1), count) << file;
+    for (++i; i < lines.size(); ++i)
+      EXPECT_TRUE(gavNames.insert(upper(tokens(lines[i])[0])).second) << file << ": " << lines[i];
+  }
+}
+
+// Every group that a species line can carry must be found by heatsum, with
+// all nine values: one species per group, as a molecule or a radical.
+TEST(GavData, EveryGroupHasAllValues) {
+  std::vector<bool> isRadical;
+  std::vector<std::string> names = libraryGroupNames(isRadical);
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    std::string tag = "G" + std::to_string(i);
+    lines.push_back(isRadical[i] ? " " + tag + " R C 1 $ $ " + names[i] + " 0 1"
+                                 : " " + tag + " M C 1 $ " + names[i] + " 1 $ 0 1");
+  }
+  std::string output;
+  int exitCode = -1;
+  std::map<std::string, heatRow> rows = runHeatsum(lines, output, exitCode);
+  EXPECT_EQ(exitCode, 0) << output.substr(output.size() > 400 ? output.size() - 400 : 0);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    auto it = rows.find("G" + std::to_string(i));
+    if (it == rows.end()) {
+      // heatsum stops at the first group it cannot find
+      ADD_FAILURE() << "no value for group " << names[i];
+      break;
+    }
+    EXPECT_TRUE(it->second.allCp) << "a Cp value missing for group " << names[i];
+  }
+}
+
+// Reference thermochemistry of the gas at 298.15 K: Hf in kcal/mol, S in
+// cal/(mol K), from the NIST Chemistry WebBook (TRC and Pedley's data for
+// the stable species, active thermochemical tables and evaluated kinetics
+// data for the radicals).
+struct reference {
+  const char* name;
+  const char* smiles;
+  double hf;
+  double s;
+  double hfTolerance;
+  double sTolerance;
+};
+
+void checkReferences(const std::vector<reference>& species) {
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < species.size(); ++i) {
+    std::string line = groupLineOf(species[i].smiles, "R" + std::to_string(i));
+    ASSERT_FALSE(line.empty()) << species[i].name;
+    lines.push_back(line);
+  }
+  std::string output;
+  int exitCode = -1;
+  std::map<std::string, heatRow> rows = runHeatsum(lines, output, exitCode);
+  ASSERT_EQ(exitCode, 0) << output;
+  for (std::size_t i = 0; i < species.size(); ++i) {
+    const reference& r = species[i];
+    auto it = rows.find("R" + std::to_string(i));
+    ASSERT_NE(it, rows.end()) << r.name;
+    EXPECT_NEAR(it->second.hf, r.hf, r.hfTolerance) << r.name << ": " << lines[i];
+    EXPECT_NEAR(it->second.s, r.s, r.sTolerance) << r.name << ": " << lines[i];
+    EXPECT_TRUE(it->second.allCp) << r.name;
+  }
+}
+
+// Stable species: within 1 kcal/mol and 1.5 cal/(mol K), about the spread
+// of group additivity for such molecules.
+TEST(GavData, StableSpeciesMatchReferenceValues) {
+  checkReferences({
+      {"n-butane", "CCCC", -30.03, 74.12, 1.0, 1.5},          // -125.6 kJ, 310.1 J
+      {"n-heptane", "CCCCCCC", -44.89, 102.27, 1.0, 1.5},     // -187.8 kJ, 427.9 J
+      {"isobutane", "CC(C)C", -32.07, 70.42, 1.0, 1.5},       // -134.2 kJ, 294.6 J
+      {"neopentane", "CC(C)(C)C", -40.14, 73.23, 1.0, 1.5},   // -167.9 kJ, 306.4 J
+      {"1-butene", "C=CCC", 0.02, 73.58, 1.0, 1.5},           // 0.1 kJ, 307.9 J
+      {"ethanol", "CCO", -56.21, 67.54, 1.0, 1.5},            // -235.2 kJ, 282.6 J
+      {"2-propanol", "CC(C)O", -65.15, 74.07, 1.0, 1.5},      // -272.6 kJ, 309.9 J
+      {"acetaldehyde", "CC=O", -39.72, 63.15, 1.0, 1.5},      // -166.2 kJ, 264.2 J
+      {"acetone", "CC(C)=O", -52.23, 70.58, 1.0, 1.5},        // -218.5 kJ, 295.3 J
+      {"cyclohexane", "C1CCCCC1", -29.43, 71.27, 1.0, 1.5},   // -123.1 kJ, 298.2 J
+      {"methylcyclohexane", "CC1CCCCC1", -36.99, 82.05, 1.0, 1.5},  // -154.8 kJ, 343.3 J
+      {"ethylene oxide", "C1CO1", -12.58, 57.94, 1.0, 1.5},   // -52.6 kJ, 242.4 J
+      {"tetrahydrofuran", "C1CCOC1", -44.03, 72.27, 1.0, 1.5},  // -184.2 kJ, 302.4 J
+      {"cyclopropane", "C1CC1", 12.74, 56.75, 1.0, 1.5},      // 53.3 kJ, 237.4 J
+  });
+}
+
+// Cyclopentane and methylcyclopentane share one ring correction, but the
+// group line gives cyclopentane sigma 1 (its pseudorotation counted as
+// conformers, not as symmetry) and the methyl derivative sigma 3; the ring's
+// entropy is fitted to both, so each is about R ln(10)/2 off.
+TEST(GavData, CyclopentaneRingStraddlesItsTwoReferences) {
+  checkReferences({
+      {"cyclopentane", "C1CCCC1", -18.44, 70.00, 1.0, 2.5},             // -77.2 kJ, 292.9 J
+      {"methylcyclopentane", "CC1CCCC1", -25.27, 81.24, 1.0, 2.5},      // -105.7 kJ, 339.9 J
+  });
+}
+
+// Radicals: the increments are transferred between sites and the reference
+// values themselves carry about 0.5 kcal/mol and 1 cal/(mol K), so the
+// tolerances are 2 kcal/mol and 3 cal/(mol K).
+TEST(GavData, RadicalsMatchReferenceValues) {
+  checkReferences({
+      {"ethyl", "C[CH2]", 28.9, 59.1, 2.0, 3.0},             // 120.9 kJ, 247.3 J
+      {"n-propyl", "CC[CH2]", 24.0, 69.4, 2.0, 3.0},         // 100.5 kJ, 290.4 J
+      {"isopropyl", "C[CH]C", 21.5, 69.2, 2.0, 3.0},         // 90.0 kJ, 289.5 J
+      {"tert-butyl", "C[C](C)C", 12.3, 75.0, 2.0, 3.0},      // 51.5 kJ, 313.8 J
+      {"allyl", "C=C[CH2]", 40.9, 61.6, 2.0, 3.0},           // 171.1 kJ, 257.7 J
+      {"vinyl", "C=[CH]", 71.1, 55.8, 2.0, 3.0},             // 297.5 kJ, 233.5 J
+      {"methoxy", "C[O]", 5.0, 54.6, 2.0, 3.0},              // 21.0 kJ, 228.5 J
+      {"ethoxy", "CC[O]", -3.2, 66.6, 2.0, 3.0},             // -13.4 kJ, 278.7 J
+      {"ethylperoxy", "CCO[O]", -6.5, 74.6, 2.0, 3.0},       // -27.2 kJ, 312.1 J
+      {"acetyl", "C[C]=O", -2.4, 64.5, 2.0, 3.0},            // -10.0 kJ, 269.9 J
+  });
+}
+
+}  // namespace
