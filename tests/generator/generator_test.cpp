@@ -1,0 +1,339 @@
+// Generator object: reaction bookkeeping, product registration, oxygen edits,
+// fuel radical lists, the species step and the summary.
+#include <gtest/gtest.h>
+
+#include "generator/output_files.h"
+#include "generator/rxn_generator.h"
+#include "generator/site_library.h"
+#include "generator/species_store.h"
+#include "generator/tune_library.h"
+#include "generator/type_text.h"
+#include "program_run.h"
+#include "test_support.h"
+
+namespace {
+
+/// The run-wide objects of a generation, writing into a scratch folder.
+class generatorRun {
+ public:
+  scratchDir dir;
+  speciesStore store;
+  rxnSiteLibrary* sites = nullptr;
+  rxnTuneLibrary* tuning = nullptr;
+  typeLibrary types = testTypes();
+  outputFiles outputs;
+  std::vector<molecule> fuels;
+  rxnGenerator gen;
+
+  generatorRun() {
+    captureStdout([&] {
+      sites = new rxnSiteLibrary();
+      tuning = new rxnTuneLibrary();
+    });
+    outputs.open(dir.file("asl"), dir.file("rln"), dir.file("mol"), dir.file("log"));
+  }
+  ~generatorRun() {
+    delete sites;
+    delete tuning;
+  }
+  /// Adds a library species with or without its reactions.
+  void addLibrary(const std::string& smiles, const std::string& name, int rxnFlag) {
+    molecule m = canonicalMolecule(smiles, name);
+    m.rxnFlag = rxnFlag;
+    store.library.append(speciesLibEntry(m, testGroups()));
+    store.names.addName(name);
+  }
+  void start() { gen.start(store, testGroups(), *sites, *tuning, types, outputs, fuels); }
+  /// Closes the files and gives the lines of one of them.
+  std::vector<std::string> lines(const std::string& file) {
+    outputs.close();
+    return splitLines(readFile(dir.file(file)));
+  }
+};
+
+rxnRecord reaction(std::vector<std::string> reactants, std::vector<std::string> products,
+                   const std::string& label) {
+  rxnRecord r;
+  r.reactants = reactants;
+  r.products = products;
+  r.label = label;
+  return r;
+}
+
+}  // namespace
+
+TEST(GeneratorBookkeeping, RepeatCountersMergeEquivalentPaths) {
+  generatorRun run;
+  run.start();
+  rxnGenerator& gen = run.gen;
+  gen.currentReactions = {reaction({"F", "OH"}, {"R1", "H2O"}, "a"),
+                          reaction({"F", "H"}, {"R1", "H2"}, "b"),
+                          reaction({"F", "H"}, {"R2", "H2"}, "c"),
+                          reaction({"X"}, {"R2"}, "d")};
+  EXPECT_TRUE(gen.countRepeatedProduct("R1"));
+  EXPECT_FALSE(gen.countRepeatedProduct("R9"));
+  EXPECT_EQ(gen.currentReactions[0].pathCount, 2);
+  EXPECT_EQ(gen.currentReactions[1].pathCount, 2);
+  EXPECT_EQ(gen.currentReactions[2].pathCount, 1);
+  // Products only, in any order, and exactly n of them.
+  EXPECT_EQ(gen.countRepeatedReaction(2, {"H2", "R2"}), 1);
+  EXPECT_EQ(gen.currentReactions[2].pathCount, 2);
+  EXPECT_EQ(gen.countRepeatedReaction(1, {"R2"}), 1);
+  EXPECT_EQ(gen.currentReactions[3].pathCount, 2);
+  EXPECT_EQ(gen.countRepeatedReaction(1, {"H2"}), 0);
+
+  std::ostringstream copy;
+  gen.writeReactions(copy);
+  EXPECT_EQ(gen.reactionCount, 0);
+  EXPECT_EQ(gen.currentReactions.size(), 4u);
+  gen.flushReactions();
+  EXPECT_EQ(gen.reactionCount, 4);
+  EXPECT_TRUE(gen.currentReactions.empty());
+  std::vector<std::string> written = run.lines("rln");
+  EXPECT_EQ(written, splitLines(copy.str()));
+  EXPECT_EQ(written[0], " F OH = R1 H2O $ a 0 2 N");
+}
+
+TEST(GeneratorBookkeeping, KeptReactionsFindOnlyTheirOwnDirection) {
+  generatorRun run;
+  run.start();
+  run.gen.currentReactions = {reaction({"B"}, {"A"}, "Isom"), reaction({"C", "D"}, {"E"}, "x")};
+  run.gen.flushKeep();
+  EXPECT_EQ(run.gen.reactionCount, 2);
+  EXPECT_EQ(run.gen.keptReactions.size(), 2u);
+  EXPECT_TRUE(run.gen.findReaction("A", "B"));
+  EXPECT_FALSE(run.gen.findReaction("B", "A"));
+  EXPECT_FALSE(run.gen.findReaction("E", "C"));
+}
+
+TEST(ProductRegistration, EachStatusNamesWritesAndQueuesAsItShould) {
+  generatorRun run;
+  run.addLibrary("CC[CH2]", "nC3H7", 1);   // with reactions
+  run.addLibrary("C[CH]C", "iC3H7", 0);    // without reactions
+  run.start();
+  rxnGenerator& gen = run.gen;
+
+  molecule propyl = canonicalMolecule("[CH2]CC");
+  gen.addProduct(propyl);
+  EXPECT_EQ(propyl.name, "nC3H7");
+  EXPECT_EQ(gen.baseReferredNames, (std::set<std::string>{"nC3H7"}));
+
+  molecule isopropyl = canonicalMolecule("CC(C)");
+  isopropyl.info.addRadical(1);
+  gen.addProduct(isopropyl);
+  EXPECT_EQ(isopropyl.name, "iC3H7");
+  EXPECT_EQ(run.store.library.findByName("iC3H7"), speciesLibrary::npos);
+
+  // Two new structures of one base get different automatic names; the
+  // second registration of a structure finds it queued and writes nothing.
+  molecule butyl = canonicalMolecule("[CH2]CCC");
+  molecule secButyl = canonicalMolecule("C[CH]CC");
+  molecule butylAgain = canonicalMolecule("CCC[CH2]");
+  gen.registerProduct(butyl, "C4H9");
+  gen.registerProduct(secButyl, "C4H9");
+  gen.registerProduct(butylAgain, "C4H9");
+  EXPECT_EQ(butyl.name, "C4H9a");
+  EXPECT_EQ(secButyl.name, "C4H9b");
+  EXPECT_EQ(butylAgain.name, "C4H9a");
+  EXPECT_EQ(gen.generatedNames, (std::set<std::string>{"C4H9a", "C4H9b", "iC3H7"}));
+  ASSERT_EQ(run.store.queue.size(), 3);
+  EXPECT_EQ(run.store.queue.at(0).species.name, "iC3H7");
+
+  std::vector<std::string> groupLines = run.lines("asl");
+  ASSERT_EQ(groupLines.size(), 3u);
+  EXPECT_EQ(groupLines[1].compare(0, 7, " C4H9a "), 0);
+  // The records read back as the queued species, in queue order.
+  std::istringstream records(readFile(run.dir.file("mol")));
+  for (int k = 0; k < 3; ++k) {
+    molecule back;
+    ASSERT_EQ(back.read(records), 0);
+    EXPECT_EQ(back.name, run.store.queue.at(k).species.name);
+    EXPECT_TRUE(back.info.isSame(run.store.queue.at(k).species.info));
+  }
+  molecule none;
+  EXPECT_EQ(none.read(records), -1);
+  const std::string listing = readFile(run.dir.file("log"));
+  EXPECT_NE(listing.find(" name:    C4H9b"), std::string::npos);
+  // A processed species is found with its reactions from then on.
+  molecule popped;
+  run.store.queue.popFront(popped);
+  gen.storeSpecies(popped);
+  std::string name;
+  EXPECT_EQ(run.store.lookupStatus(canonicalMolecule("C[CH]C"), name), statusLibRxn);
+  EXPECT_EQ(name, "iC3H7");
+}
+
+TEST(OxygenEdits, PeroxyHydroperoxyHydroxyAndEpoxide) {
+  rxnGenerator gen;
+  molecule ethyl = canonicalMolecule("C[CH2]", "C2H5");
+  molecule peroxy;
+  ASSERT_EQ(gen.attachO2(ethyl, peroxy), 0);
+  EXPECT_TRUE(peroxy.info.isSame(canonicalMolecule("CCO[O]").info));
+  EXPECT_EQ(peroxy.name, "");
+  EXPECT_EQ(peroxy.unique, 1);
+
+  // Two radical centres: the lower-indexed one takes the O2.
+  molecule biradical = canonicalMolecule("[CH2]C[CH]C");
+  const int first = biradical.info.firstRadCenter();
+  const bool primaryFirst = biradical.info.atoms[first].getNumH() == 2;
+  molecule adduct;
+  ASSERT_EQ(gen.attachO2(biradical, adduct), 0);
+  const molecule expected = primaryFirst ? canonicalMolecule("[O]OCC[CH]C")
+                                         : canonicalMolecule("[CH2]CC(C)O[O]");
+  EXPECT_TRUE(adduct.info.isSame(expected.info));
+
+  molecule ethene = canonicalMolecule("C=C");
+  ASSERT_EQ(ethene.info.lowerBondOrder(0, 1), 0);
+  molecule hydroxy, hydroperoxy;
+  ASSERT_EQ(gen.attachOH(ethene, hydroxy, 0), 0);
+  ASSERT_EQ(gen.attachOOH(ethene, hydroperoxy, 0), 0);
+  EXPECT_TRUE(hydroxy.info.isSame(canonicalMolecule("[CH2]CO").info));
+  EXPECT_TRUE(hydroperoxy.info.isSame(canonicalMolecule("[CH2]COO").info));
+
+  molecule epoxide = canonicalMolecule("CC=C", "C3H6");
+  const std::pair<int, int> db = epoxide.info.findBond(6, 6, 2);
+  EXPECT_EQ(gen.bridgeOxygen(epoxide, db.first, db.second), 3);
+  EXPECT_EQ(epoxide.name, "C3H6");
+  epoxide.makeUnique();
+  EXPECT_TRUE(epoxide.info.isSame(canonicalMolecule("CC1CO1").info));
+}
+
+TEST(OxygenEdits, RefusedEditsLeaveTheTargetAlone) {
+  rxnGenerator gen;
+  molecule closedShell = canonicalMolecule("CC", "C2H6");
+  molecule dest = canonicalMolecule("C", "untouched");
+  EXPECT_EQ(gen.attachO2(closedShell, dest), -1);
+  EXPECT_EQ(dest.name, "untouched");
+  molecule neopentane = canonicalMolecule("CC(C)(C)C");
+  int centre = -1;
+  for (int i = 0; i < neopentane.info.nAtoms; ++i)
+    if (neopentane.info.atoms[i].nBonds == 4) centre = i;
+  EXPECT_EQ(gen.attachOH(neopentane, dest, centre), -1);
+  EXPECT_EQ(gen.addOxygenAtom(neopentane.info, centre), -1);
+  EXPECT_EQ(gen.attachOOH(neopentane, dest, 99), -1);
+  molecule ethane = canonicalMolecule("CC");
+  EXPECT_EQ(gen.bridgeOxygen(ethane, 0, 0), -1);
+  EXPECT_EQ(gen.bridgeOxygen(ethane, 0, 5), -1);
+  EXPECT_TRUE(ethane.info.isSame(canonicalMolecule("CC").info));
+  // The lone oxygen on a radical carbon gives the alkoxy radical.
+  molecule ethyl = canonicalMolecule("C[CH2]");
+  EXPECT_EQ(gen.addOxygenAtom(ethyl.info, ethyl.info.firstRadCenter()), 2);
+  ethyl.makeUnique();
+  EXPECT_TRUE(ethyl.info.isSame(canonicalMolecule("CC[O]").info));
+}
+
+TEST(FuelLists, RadicalsAndPeroxyRadicalsOfLibraryFuels) {
+  generatorRun run;
+  run.addLibrary("CCC", "C3H8", 1);
+  run.addLibrary("[CH2]CC", "nC3H7", 1);
+  run.addLibrary("C[CH]C", "iC3H7", 1);
+  run.addLibrary("CCCO[O]", "nC3H7OO", 1);
+  run.addLibrary("C", "CH4", 1);
+  run.addLibrary("[CH3]", "CH3", 1);
+  run.addLibrary("CCO", "C2H5OH", 1);
+  run.addLibrary("CC[O]", "C2H5O", 1);
+  run.addLibrary("[CH2]CO", "C2H4OH", 1);
+  run.addLibrary("CC=C", "C3H6", 1);
+  run.addLibrary("C=C[CH2]", "aC3H5", 1);
+  run.addLibrary("OC[CH]C", "C3H6OHa", 1);
+  run.addLibrary("[CH2]C(O)C", "C3H6OHb", 0);  // without reactions: not a fuel radical
+  for (const char* smiles : {"CCC", "C", "CCO", "C=CC"}) {
+    molecule fuel = canonicalMolecule(smiles);
+    std::string name;
+    ASSERT_EQ(run.store.lookupStatus(fuel, name), statusLibRxn);
+    fuel.name = name;
+    fuel.rxnFlag = 1;
+    run.fuels.push_back(fuel);
+  }
+  run.start();
+  std::vector<std::string> radicals, peroxy;
+  for (const speciesLibEntry& e : run.gen.fuelRadicals.entries()) radicals.push_back(e.name);
+  for (const speciesLibEntry& e : run.gen.fuelPeroxyRadicals.entries()) peroxy.push_back(e.name);
+  // Propane's two methyl groups give one entry; methane and the alkoxy
+  // radical of ethanol give none; propene adds its allyl radical and the OH
+  // adduct that the library holds with reactions.
+  EXPECT_EQ(radicals, (std::vector<std::string>{"nC3H7", "iC3H7", "C2H4OH", "aC3H5", "C3H6OHa"}));
+  EXPECT_EQ(peroxy, (std::vector<std::string>{"nC3H7OO"}));
+  EXPECT_TRUE(run.gen.generatedNames.empty());
+  EXPECT_TRUE(run.gen.isPrimaryRadical(canonicalMolecule("CC[CH2]")));
+  EXPECT_FALSE(run.gen.isPrimaryRadical(canonicalMolecule("CC[O]")));
+  EXPECT_TRUE(run.gen.isPrimaryPeroxy(canonicalMolecule("[O]OCCC")));
+  EXPECT_TRUE(run.gen.isFuel(canonicalMolecule("OCC")));
+}
+
+TEST(FuelLists, FuelsWithoutLibraryReactionsAreGenerated) {
+  generatorRun run;
+  run.fuels = {canonicalMolecule("CCCC", "C4H10"), canonicalMolecule("CCCCC", "C5H12")};
+  run.start();
+  EXPECT_EQ(run.gen.generatedNames, (std::set<std::string>{"C4H10", "C5H12"}));
+  EXPECT_TRUE(run.gen.fuelRadicals.empty());
+  EXPECT_TRUE(run.gen.fuelPeroxyRadicals.empty());
+}
+
+TEST(SpeciesStep, DispatchStoresTheSpeciesAndWarnsWhenNothingCameOfIt) {
+  generatorRun run;
+  run.fuels = {canonicalMolecule("CCCC", "C4H10")};
+  for (const char* smiles : {"CCCC", "C1CCOC1", "C1CCCCC1"})
+    run.store.queue.push(queuedSpecies(canonicalMolecule(smiles, std::string("s") + smiles)));
+  run.start();
+  run.gen.currentReactions.push_back(reaction({"stale"}, {"x"}, "y"));
+  std::string out = captureStdout([&] {
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(run.gen.step(), 0);
+  });
+  // A ring species takes the row of its full code (cyclic ether) or of its
+  // ring-free code (a cycloalkane is an alkane).
+  EXPECT_EQ(out,
+            "## WARNING ## no reaction has been generated for species [sCCCC].\n"
+            "## WARNING ## no reaction has been generated for species [sC1CCOC1].\n"
+            "## WARNING ## no reaction has been generated for species [sC1CCCCC1].\n");
+  EXPECT_TRUE(run.gen.currentReactions.empty());
+  EXPECT_EQ(run.store.library.size(), 3);
+  EXPECT_EQ(run.store.library.at(0).rxnFlag, 1);
+  EXPECT_EQ(run.store.library.at(0).typeCode, 0x80000000u);
+  EXPECT_EQ(captureStdout([&] { EXPECT_EQ(run.gen.step(), -1); }), "");
+}
+
+TEST(SpeciesStep, UnknownTypeEndsTheStep) {
+  generatorRun run;
+  run.types.names.erase(0x80000000u);  // "Alkane" unknown
+  run.store.queue.push(queuedSpecies(canonicalMolecule("CCCC", "C4H10")));
+  run.start();
+  std::string out = captureStdout([&] { EXPECT_EQ(run.gen.step(), -1); });
+  EXPECT_EQ(out, "ERROR [unknown type of molecule: 80000000 - C4H10].\n");
+  EXPECT_TRUE(run.store.library.empty());
+  EXPECT_TRUE(run.store.queue.empty());
+  EXPECT_EQ(typeCodeText(0x20000u), "20000");
+  EXPECT_EQ(typeCodeText(0x80000001u), "80000001");
+  EXPECT_EQ(typeCodeText(0), "0");
+}
+
+TEST(GenerationSummary, GroupsByCarbonNumberAndSignedTypeCode) {
+  generatorRun run;
+  run.start();
+  const std::pair<const char*, const char*> generated[] = {
+      {"CCCC", "C4H10"}, {"[CH2]CCC", "C4H9b"}, {"C[CH]CC", "C4H9a"}, {"CCC", "C3H8"}};
+  for (const auto& [smiles, name] : generated) {
+    molecule m = canonicalMolecule(smiles, name);
+    run.gen.storeSpecies(m);
+    run.gen.generatedNames.insert(name);
+  }
+  run.addLibrary("OO", "H2O2", 1);
+  run.addLibrary("[CH3]", "CH3", 1);
+  run.gen.baseReferredNames = {"H2O2", "CH3"};
+  run.types.names.erase(0x2000c000u);  // a code without a type name
+  run.gen.reactionCount = 12;
+  std::string out = captureStdout([&] { run.gen.printSummary(); });
+  EXPECT_EQ(out,
+            "12 reactions generated.\n"
+            "4 species generated.\n"
+            " C4 molecules\n"
+            "  1 Alkane (80000000) : C4H10\n"
+            "  2 R (80000024) : C4H9a C4H9b\n"
+            " C3 molecules\n"
+            "  1 Alkane (80000000) : C3H8\n"
+            "2 base species referred.\n"
+            " C1 molecules\n"
+            "  1 R (80000020) : CH3\n"
+            " C0 molecules\n"
+            "  1  (2000c000) : H2O2\n");
+}
