@@ -1,5 +1,7 @@
 #include "mechwrite/line_io.h"
 
+#include <filesystem>
+
 #include "core/text_util.h"
 
 int readLine(std::istream& in, std::string& line) {
@@ -23,4 +25,11 @@ std::string stripRlnSuffix(const std::string& name, const std::string& suffix) {
 
 bool startsWithKeyword(const std::string& line, const std::string& keyword) {
   return line.size() >= keyword.size() && toUpperStr(line.substr(0, keyword.size())) == keyword;
+}
+
+bool openForReading(std::ifstream& in, const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return false;
+  in.open(path);
+  return static_cast<bool>(in);
 }

@@ -2,6 +2,7 @@
 #ifndef BRALO_MECHWRITE_LINE_IO_H
 #define BRALO_MECHWRITE_LINE_IO_H
 
+#include <fstream>
 #include <istream>
 #include <string>
 
@@ -11,6 +12,9 @@ int readLine(std::istream& in, std::string& line);
 /// The base name of a reaction file: without folder and without the suffix
 /// (or, when it does not end in the suffix, without its extension).
 std::string stripRlnSuffix(const std::string& name, const std::string& suffix);
+/// Opens a file for reading; false when it cannot be opened or is a folder
+/// (which a stream would open and then read as empty).
+bool openForReading(std::ifstream& in, const std::string& path);
 /// True when the first n characters of the line, upper-cased, are the keyword.
 bool startsWithKeyword(const std::string& line, const std::string& keyword);
 

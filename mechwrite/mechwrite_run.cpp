@@ -90,8 +90,8 @@ int runMechwrite(const std::vector<std::string>& args) {
 
   std::ofstream rxnOut(rxnName);
   if (!rxnOut) return writeError(rxnName);
-  std::ifstream rxnIn(rxnin);
-  if (!rxnIn) {
+  std::ifstream rxnIn;
+  if (!openForReading(rxnIn, rxnin)) {
     std::cout << "Error reading " << rxnin << ".\n";
     return 1;
   }

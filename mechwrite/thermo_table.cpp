@@ -35,8 +35,8 @@ void thermoTable::reset() {
 }
 
 int thermoTable::read(const std::string& path, const std::string& source) {
-  std::ifstream in(path);
-  if (!in) return -1;
+  std::ifstream in;
+  if (!openForReading(in, path)) return -1;
   openedSources.insert(source);
   std::string line;
   bool afterThermo = false;

@@ -164,7 +164,12 @@ TEST(MechwriteRun, FailuresAndWhatTheyLeave) {
   EXPECT_EQ(readFile(dir + "/fuel_spc.inp"), "old");
   EXPECT_EQ(readFile(dir + "/fuel_thm.dat"), "old");
 
-  // A reaction file that cannot be read leaves an empty reaction output.
+  // A reaction file that cannot be read leaves an empty reaction output; so
+  // does a folder given as the reaction file.
+  fs::create_directory(dir + "/folder_rln.inp");
+  run = runMechwriteIn(dir, "folder_rln.inp user_thm.dat", fixtureLib());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(endsWith(run.out, "\nError reading folder_rln.inp.\n")) << run.out;
   run = runMechwriteIn(dir, "gone_rln.inp user_thm.dat", fixtureLib());
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(endsWith(run.out, "\nError reading gone_rln.inp.\n")) << run.out;
@@ -191,6 +196,9 @@ TEST(MechwriteRun, FailuresAndWhatTheyLeave) {
       std::string text = readFile(d + "/fuel_rxn.inp");
       EXPECT_TRUE(endsWith(text, c.rxnTail)) << c.blocked;
     }
+    if (std::string(c.blocked) == "fuel_thm.dat") {
+      EXPECT_TRUE(endsWith(readFile(d + "/fuel_spc.inp"), "\nend\nspecies\n"));
+    }
   }
 }
 
@@ -208,6 +216,16 @@ TEST(MechwriteRun, LibraryAndFitFailures) {
             " reaction                                             delH      delS\n"
             "                                                  kcal/mol cal/K/mol\n"
             " Unknown macro.\n");
+
+  // A library thermo file that cannot be read adds nothing and the run goes on.
+  std::string noThermo = libCopy("nothermo");
+  fs::remove(noThermo + "/nox_thrm.dat");
+  writeFile(dir + "/fuel_rln.inp", " C2H6 = C2H5 H $ Rv/Dcmp/.CC-H 0 1 N\n");
+  run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat --append_nox", noThermo);
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(run.out.find("nox_thrm"), std::string::npos);
+  EXPECT_EQ(readFile(dir + "/fuel_spc.inp").find("NO2"), std::string::npos);
+  writeFile(dir + "/fuel_rln.inp", " C2H6 OH = C2H5 H2O $ Habs/by-OH/p 0 6 Y\n");
 
   std::string zero = libCopy("zero");
   writeFile(zero + "/rxn_macr.dat", "Habs/by-OH/p 0 0 0\n");
