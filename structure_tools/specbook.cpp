@@ -1,9 +1,11 @@
 // specbook: rewrites a molecule-record file, canonicalising the records that
 // are not yet canonical (all of them with -c, which also reports repeated
 // structures), and sets, clears or normalises each record's reaction flag.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,8 +55,14 @@ int main(int argc, char** argv) {
 
   recordFileReader input;
   if (input.open(inputName) != 0) return 1;
+  // A file rewritten in place is replaced only once all of it has been read,
+  // so that a broken record cannot cost the records after it.
+  std::error_code sameFileError;
+  const bool inPlace = std::filesystem::equivalent(inputName, outputName, sameFileError);
   std::ofstream output;
-  if (openOutput(output, outputName) != 0) return 1;
+  std::ostringstream held;
+  if (!inPlace && openOutput(output, outputName) != 0) return 1;
+  std::ostream& records = inPlace ? static_cast<std::ostream&>(held) : output;
 
   while (input.next(mol) == 0) {
     if (checkDuplicates) {
@@ -72,11 +80,19 @@ int main(int argc, char** argv) {
       mol.rxnFlag = 0;
     else
       mol.rxnFlag = mol.rxnFlag != 0 ? 1 : 0;
-    mol.write(output);
+    mol.write(records);
     mol.writeListing(std::cout, groups, types);
   }
 
   int status = input.broken() ? 1 : 0;
+  if (inPlace) {
+    if (input.broken()) {
+      std::cout << "[" << inputName << "] left unchanged.\n";
+      return 1;
+    }
+    if (openOutput(output, outputName) != 0) return 1;
+    output << held.str();
+  }
   if (closeOutput(output, outputName) != 0) status = 1;
   return status;
 }

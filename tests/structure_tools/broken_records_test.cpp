@@ -71,5 +71,11 @@ TEST(BrokenRecords, BothToolsNameTheRecordAndKeepTheOnesBefore) {
     EXPECT_EQ(console, listingOf(good[0]) + listingOf(good[1]) + c.coreMessage + message)
         << c.what;
     EXPECT_EQ(readFile(work.file("out.dat")), goodText) << c.what;
+
+    // Rewritten in place, the file keeps every record, the broken one included.
+    run = runTool(SPECBOOK_EXE, {"in.dat", "in.dat"}, work.path());
+    EXPECT_EQ(run.exitCode, 1) << c.what;
+    EXPECT_EQ(readFile(work.file("in.dat")), text) << c.what;
+    EXPECT_NE(run.out.find("[in.dat] left unchanged.\n"), std::string::npos) << c.what;
   }
 }
