@@ -84,6 +84,11 @@ MAIN = {
     "CO/C/O": (-35.10, 14.78, [5.97, 6.70, 7.40, 8.02, 8.87, 9.36, 10.20]),
     "O/CO/H": (-58.10, 24.52, [3.80, 5.00, 5.80, 6.30, 7.20, 7.80, 8.80]),
     "O/CO/C": (-41.30, 8.40, [3.70, 3.70, 3.70, 3.70, 4.20, 4.20, 4.50]),
+    # The ester resonance does not add up on one oxygen or one carbonyl:
+    # anhydride oxygen from acetic anhydride (EXP Hf -136.8) and carbonate
+    # carbon from dimethyl carbonate (EXP Hf -136.2); S and Cp as O/CO/C and CO/C/O.
+    "O/CO2": (-46.20, 8.40, [3.70, 3.70, 3.70, 3.70, 4.20, 4.20, 4.50]),
+    "CO/O2": (-33.40, 14.78, [5.97, 6.70, 7.40, 8.02, 8.87, 9.36, 10.20]),
     # Whole environments. Ketene (EXP Hf -11.4, S 57.79, sigma 2) less CD/H2.
     "KETENE": (-17.66, 31.56, [7.27, 7.56, 7.70, 7.78, 7.91, 7.96, 7.81]),
     "OCO": (-94.05, 52.45, [8.90, 9.88, 10.66, 11.31, 12.29, 12.98, 13.93]),  # CO2, sigma 2
@@ -122,10 +127,11 @@ NEIGHBOR_INCREMENTS = {
     ("CT", "CD"): _diff("CT/CD", "CT/C"),
     ("CT", "CT"): _diff("CT/CT", "CT/C"),
     ("CT", "CO"): _diff("CT/CD", "CT/C"),  # conjugation as with C=C
-    # carbonyl carbon: conjugation with C=C or C#C lowers Hf by about 2.6
-    # (acrolein, crotonaldehyde); two adjacent carbonyls repel, +2.5 (biacetyl)
-    ("CO", "CD"): (-2.6, 0.0, _ZERO_CP),
-    ("CO", "CT"): (-2.6, 0.0, _ZERO_CP),
+    # carbonyl carbon: the C=C-C=O conjugation is already in the alkene
+    # carbon's group (CD/CO/H), so a CD or CT neighbour adds nothing here;
+    # two adjacent carbonyls repel, +2.5 (biacetyl, EXP Hf -78.2)
+    ("CO", "CD"): (0.0, 0.0, _ZERO_CP),
+    ("CO", "CT"): (0.0, 0.0, _ZERO_CP),
     ("CO", "CO"): (2.5, 0.0, _ZERO_CP),
     ("CO", "O"): _diff("CO/C/O", "CO/C2"),
     # ether oxygen

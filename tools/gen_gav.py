@@ -7,13 +7,17 @@ the rules stated beside the figures. A name that no figure or rule covers
 stops the run, so re-running after new groups were added shows what is
 missing.
 
-Usage: gen_gav.py [library folder]   (default: the lib/ folder beside tools/)
+Usage: gen_gav.py [--check] [library folder]   (default: the lib/ folder beside tools/)
+  --check  write nothing; exit 1 when the folder's files differ from what
+           the table gives (a value edited without regenerating, or new groups)
 """
 
 import math
 import os
 import re
+import shutil
 import sys
+import tempfile
 
 import gav_values as gv
 from group_classes import group_name
@@ -178,39 +182,72 @@ def write_gav(path, title, names, valuer):
     return len(lines)
 
 
-def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "..", "lib")
+def generate(folder, out_folder):
+    """Writes the GAV files and thermcfg.dat for the group files of `folder`."""
     valuers = {"grp_main.dat": main_value, "grp_cyc.dat": ring_value, "grp_rad.dat": radical_value}
     seen, total = set(), 0
-    try:
-        tables = []
-        for gav, grp, title in GAV_FILES:
-            names = group_names(os.path.join(folder, grp))
-            for n in names:
-                if len(n) > NAME_WIDTH - 1:
-                    raise GavError("group name too long for the value columns: " + n)
-                if n.upper() in seen:
-                    raise GavError("group name repeated (ignoring case): " + n)
-                seen.add(n.upper())
-            tables.append((gav, title, names, valuers[grp]))
-            total += len(names)
-        if total > MAX_GROUPS:
-            raise GavError("%d groups exceed heatsum's %d" % (total, MAX_GROUPS))
-        # Derive every value before anything is written.
-        for _, _, names, valuer in tables:
-            for n in names:
-                valuer(n)
-    except GavError as e:
-        sys.exit("gen_gav.py: " + str(e))
+    tables = []
+    for gav, grp, title in GAV_FILES:
+        names = group_names(os.path.join(folder, grp))
+        for n in names:
+            if len(n) > NAME_WIDTH - 1:
+                raise GavError("group name too long for the value columns: " + n)
+            if n.upper() in seen:
+                raise GavError("group name repeated (ignoring case): " + n)
+            seen.add(n.upper())
+        tables.append((gav, title, names, valuers[grp]))
+        total += len(names)
+    if total > MAX_GROUPS:
+        raise GavError("%d groups exceed heatsum's %d" % (total, MAX_GROUPS))
+    # Derive every value before anything is written.
+    for _, _, names, valuer in tables:
+        for n in names:
+            valuer(n)
     for gav, title, names, valuer in tables:
-        write_gav(os.path.join(folder, gav), title, names, valuer)
-    with open(os.path.join(folder, "thermcfg.dat"), "w", newline="\n") as out:
+        write_gav(os.path.join(out_folder, gav), title, names, valuer)
+    with open(os.path.join(out_folder, "thermcfg.dat"), "w", newline="\n") as out:
         out.write("GAV_FILES %d\n" % len(GAV_FILES))
         for gav, _, _ in GAV_FILES:
             out.write(gav + "\n")
         out.write("ELEMENTS %d\n%s\n" % (len(ELEMENTS), " ".join(ELEMENTS)))
-    print("%d group values written to %s" % (total, os.path.normpath(folder)))
+    return total
+
+
+def output_names():
+    return [gav for gav, _, _ in GAV_FILES] + ["thermcfg.dat"]
+
+
+def main():
+    args = sys.argv[1:]
+    check = "--check" in args
+    args = [a for a in args if a != "--check"]
+    folder = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib")
+    try:
+        if not check:
+            total = generate(folder, folder)
+            print("%d group values written to %s" % (total, os.path.normpath(folder)))
+            return
+        scratch = tempfile.mkdtemp()
+        try:
+            generate(folder, scratch)
+            stale = []
+            for name in output_names():
+                path = os.path.join(folder, name)
+                with open(os.path.join(scratch, name)) as f:
+                    fresh = f.read()
+                if not os.path.exists(path):
+                    stale.append(name)
+                    continue
+                with open(path) as f:
+                    if f.read() != fresh:
+                        stale.append(name)
+        finally:
+            shutil.rmtree(scratch)
+    except GavError as e:
+        sys.exit("gen_gav.py: " + str(e))
+    if stale:
+        sys.exit("gen_gav.py: out of date, run tools/gen_gav.py: " + " ".join(stale))
+    print("group values up to date in %s" % os.path.normpath(folder))
 
 
 if __name__ == "__main__":
