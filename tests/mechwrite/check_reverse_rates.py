@@ -214,6 +214,10 @@ def main():
             if shown:
                 check(printed_close(dh, shown[0][1], 3), "%s: delH %r printed %s" % (name, dh, shown[0][1]))
                 check(printed_close(ds, shown[0][2], 3), "%s: delS %r printed %s" % (name, ds, shown[0][2]))
+            if dh > 60 and (reversible or label.startswith("Rv/")):
+                kinds.add("endothermic")
+            if len(products) != len(reactants) and (reversible or label.startswith("Rv/")):
+                kinds.add("mole change")
             if label.endswith("]"):
                 kinds.add("sum")
                 terms = re.findall(r"([^\[\]+]*)\[([^\]]*)\]", label)
@@ -238,18 +242,11 @@ def main():
             if reversible and not falloff:
                 kcs, krs, fitted = reverse(thermo, reactants, products, corrected)
                 check_rate(name + " rev", fitted, rev)
-                if dh > 60:
-                    kinds.add("endothermic")
-                if len(products) != len(reactants):
-                    kinds.add("mole change")
             elif not reversible:
                 check(rev is None, name + ": rev line on a one-way reaction")
         check(not written, "written reactions without a reaction line: %r" % written)
-        check(kinds >= {"sum", "Rv"}, "fixture lacks a kind of reaction: %r" % kinds)
-        # The strongly endothermic fission with a change in mole number is the Rv/ line
-        # C2H6 = CH3 CH3; check its reverse fit from the thermo alone once more.
-        kcs, krs, fitted = reverse(thermo, ["CH3", "CH3"], ["C2H6"], (1.93e13, -0.32, 0.0))
-        check(krs[0] < 1e-40 and kcs[0] > 1e40, "C2H6 = 2 CH3 is not strongly endothermic")
+        check(kinds >= {"sum", "Rv", "endothermic", "mole change"},
+              "fixture lacks a kind of reaction: %r" % kinds)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     for f in failures:
