@@ -12,66 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "core/library_io.h"
-#include "core/molecule.h"
+#include "../properties/test_support.h"
 #include "program_run.h"
-#include "properties/groups.h"
-#include "properties/type_library.h"
 
 extern const char braloVersionText[] = "BRALO rev. 2023.04.20";
 
 namespace {
 
 const double joulePerCalorie = 4.184;
-
-// Runs `f` with standard output swallowed (the libraries print load lines).
-template <class F>
-void quietly(F f) {
-  std::ostringstream sink;
-  std::streambuf* old = std::cout.rdbuf(sink.rdbuf());
-  f();
-  std::cout.rdbuf(old);
-}
-
-const libPath& shippedLib() {
-  static const libPath path = [] {
-    setenv("BRALO_GAV_TEST_LIB", BRALO_LIB_DIR, 1);
-    libPath p;
-    p.setFromEnv("BRALO_GAV_TEST_LIB");
-    return p;
-  }();
-  return path;
-}
-
-// The constructors load from BRALO_LIB already; the explicit loads make the
-// shipped folder certain.
-const groupLibrary& shippedGroups() {
-  static const groupLibrary groups = [] {
-    groupLibrary* g = nullptr;
-    quietly([&] {
-      g = new groupLibrary();
-      g->load("grp_main.dat", "grp_cyc.dat", "grp_rad.dat", shippedLib());
-    });
-    groupLibrary copy = *g;
-    delete g;
-    return copy;
-  }();
-  return groups;
-}
-
-const typeLibrary& shippedTypes() {
-  static const typeLibrary types = [] {
-    typeLibrary* t = nullptr;
-    quietly([&] {
-      t = new typeLibrary();
-      t->read("typ_mol.dat", shippedLib());
-    });
-    typeLibrary copy = *t;
-    delete t;
-    return copy;
-  }();
-  return types;
-}
 
 std::string upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -120,15 +68,13 @@ std::map<std::string, heatRow> runHeatsum(const std::vector<std::string>& specie
   return rows;
 }
 
-// The species group line of a line-notation structure, named `tag`.
+// The species group line of a line-notation structure, named `tag`; empty
+// when the structure cannot be read.
 std::string groupLineOf(const std::string& smiles, const std::string& tag) {
-  molecule m;
+  molecule m = fromSMILES(smiles);
+  if (!m.unique) return std::string();
   std::string line;
-  quietly([&] {
-    if (m.setBySMILES(smiles, shippedGroups(), shippedTypes()) != 0 || m.makeUnique() != 0) return;
-    line = m.getSpeciesGroupLine(shippedGroups());
-  });
-  if (line.empty()) return line;
+  captureStdout([&] { line = m.getSpeciesGroupLine(shippedGroups()); });
   return " " + tag + line.substr(line.find(' ', 1));
 }
 
