@@ -12,7 +12,6 @@ relative to the symmetry numbers that this project's group line gives.
 Sources of the figures:
   B76  S. W. Benson, Thermochemical Kinetics, 2nd ed. (1976), group tables.
   C96  N. Cohen, J. Phys. Chem. Ref. Data 25 (1996) 1411 (revised C, C/O groups).
-  SG   R. Sumathi, W. H. Green, oxygenate groups (Phys. Chem. Chem. Phys. 2003).
   LB   T. H. Lay, J. W. Bozzelli et al., hydroperoxide / peroxy groups and
        hydrogen-bond increments (J. Phys. Chem. 1995, 1996).
   EXP  Gas-phase standard enthalpies and entropies at 298.15 K (NIST WebBook,
@@ -76,7 +75,7 @@ MAIN = {
     # hydroperoxides and peroxides (LB, B76)
     "O/O/H": (-16.27, 27.83, [5.21, 5.72, 6.17, 6.66, 7.15, 7.61, 8.43]),
     "O/C/O": (-4.50, 9.40, [3.70, 3.70, 3.70, 3.70, 4.20, 4.20, 4.50]),
-    # carbonyls, acids, esters (B76, SG)
+    # carbonyls, acids, esters (B76)
     "CO/H2": (-25.95, 53.64, [8.47, 9.38, 10.46, 11.52, 13.37, 14.81, 16.82]),  # formaldehyde, sigma 2
     "CO/C/H": (-29.10, 34.90, [7.03, 7.87, 8.82, 9.68, 11.20, 12.20, 13.90]),
     "CO/C2": (-31.40, 15.00, [5.60, 6.30, 7.10, 7.80, 8.90, 9.60, 10.60]),
