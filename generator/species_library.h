@@ -38,8 +38,8 @@ class speciesLibEntry {
 ///
 /// Searches go through indexes by formula and by name, so their cost does
 /// not grow with the number of species of other formulas. Positions are
-/// indices; erase moves the later entries up by one. A caller that may
-/// change the library while walking it walks a copy of the entries.
+/// indices; erase moves the later entries up by one. Registering a product
+/// may append or erase entries, so the library is walked over a copy.
 class speciesLibrary {
  public:
   static constexpr int npos = -1;
@@ -48,7 +48,8 @@ class speciesLibrary {
   int size() const { return static_cast<int>(entries_.size()); }
   bool empty() const { return entries_.empty(); }
   const speciesLibEntry& at(int position) const { return entries_.at(position); }
-  const std::vector<speciesLibEntry>& entries() const { return entries_; }
+  /// A copy of the entries: walking it stays valid while the library changes.
+  std::vector<speciesLibEntry> entries() const { return entries_; }
 
   /// Appends an entry at the end.
   void append(const speciesLibEntry& entry);
