@@ -21,33 +21,26 @@ void appendSlot(atomInfo& atom, int element, int index) {
   slot.nbrIndex = index;
 }
 
-// Appends an oxygen single-bonded to host; the host gives up one unpaired
-// electron, the oxygen keeps `radical`. The host is recorded as a carbon.
-int appendOxygen(molecInfo& structure, int host, int radical) {
+// Appends an oxygen single-bonded to host; the oxygen records its partner as
+// hostElement and keeps `radical` unpaired electrons. The host's own radical
+// count is the caller's business.
+int appendOxygen(molecInfo& structure, int host, int hostElement, int radical) {
   const int t = structure.nAtoms;
-  structure.atoms[host].radical -= 1;
   appendSlot(structure.atoms[host], 8, t);
   atomInfo oxygen;
   oxygen.clear();
   oxygen.element = 8;
   oxygen.radical = radical;
-  appendSlot(oxygen, 6, host);
+  appendSlot(oxygen, hostElement, host);
   structure.atoms.push_back(oxygen);
   structure.nAtoms = t + 1;
   return t;
 }
 
-// Appends a terminal oxygen to the oxygen at index inner.
-void appendOuterOxygen(molecInfo& structure, int inner, int radical) {
-  const int t = structure.nAtoms;
-  appendSlot(structure.atoms[inner], 8, t);
-  atomInfo oxygen;
-  oxygen.clear();
-  oxygen.element = 8;
-  oxygen.radical = radical;
-  appendSlot(oxygen, 8, inner);
-  structure.atoms.push_back(oxygen);
-  structure.nAtoms = t + 1;
+// An oxygen on a carbon that gives up one unpaired electron for the bond.
+int appendOxygenOnCarbon(molecInfo& structure, int carbon, int radical) {
+  structure.atoms[carbon].radical -= 1;
+  return appendOxygen(structure, carbon, 6, radical);
 }
 
 // dest := source with -O-O(radical) on host, unnamed and canonical.
@@ -55,8 +48,8 @@ int attachPeroxy(const molecule& source, molecule& dest, int host, int outerRadi
   if (!hasFreeSlot(source.info, host)) return -1;
   dest = source;
   dest.name.clear();
-  const int inner = appendOxygen(dest.info, host, 0);
-  appendOuterOxygen(dest.info, inner, outerRadical);
+  const int inner = appendOxygenOnCarbon(dest.info, host, 0);
+  appendOxygen(dest.info, inner, 8, outerRadical);
   return dest.makeUnique();
 }
 
@@ -64,7 +57,7 @@ int attachPeroxy(const molecule& source, molecule& dest, int host, int outerRadi
 
 int rxnGenerator::addOxygenAtom(molecInfo& structure, int c) const {
   if (!hasFreeSlot(structure, c)) return -1;
-  return appendOxygen(structure, c, 1);
+  return appendOxygenOnCarbon(structure, c, 1);
 }
 
 int rxnGenerator::attachO2(const molecule& source, molecule& dest) const {
@@ -80,7 +73,7 @@ int rxnGenerator::attachOH(const molecule& source, molecule& dest, int h) const 
   if (!hasFreeSlot(source.info, h)) return -1;
   dest = source;
   dest.name.clear();
-  appendOxygen(dest.info, h, 0);
+  appendOxygenOnCarbon(dest.info, h, 0);
   return dest.makeUnique();
 }
 
@@ -90,7 +83,7 @@ int rxnGenerator::bridgeOxygen(molecule& m, int a, int b) const {
   molecInfo edited = structure;
   if (edited.getBondOrder(a, b) < 1 || edited.lowerBondOrder(a, b) != 0) return -1;
   if (!hasFreeSlot(edited, a) || !hasFreeSlot(edited, b)) return -1;
-  const int t = appendOxygen(edited, a, 0);
+  const int t = appendOxygenOnCarbon(edited, a, 0);
   edited.atoms[b].radical -= 1;
   appendSlot(edited.atoms[b], 8, t);
   appendSlot(edited.atoms[t], 6, b);

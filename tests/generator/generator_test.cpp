@@ -51,14 +51,6 @@ class generatorRun {
   }
 };
 
-rxnRecord reaction(std::vector<std::string> reactants, std::vector<std::string> products,
-                   const std::string& label) {
-  rxnRecord r;
-  r.reactants = reactants;
-  r.products = products;
-  r.label = label;
-  return r;
-}
 
 }  // namespace
 
@@ -66,10 +58,10 @@ TEST(GeneratorBookkeeping, RepeatCountersMergeEquivalentPaths) {
   generatorRun run;
   run.start();
   rxnGenerator& gen = run.gen;
-  gen.currentReactions = {reaction({"F", "OH"}, {"R1", "H2O"}, "a"),
-                          reaction({"F", "H"}, {"R1", "H2"}, "b"),
-                          reaction({"F", "H"}, {"R2", "H2"}, "c"),
-                          reaction({"X"}, {"R2"}, "d")};
+  gen.currentReactions = {makeReaction({"F", "OH"}, {"R1", "H2O"}, "a"),
+                          makeReaction({"F", "H"}, {"R1", "H2"}, "b"),
+                          makeReaction({"F", "H"}, {"R2", "H2"}, "c"),
+                          makeReaction({"X"}, {"R2"}, "d")};
   EXPECT_TRUE(gen.countRepeatedProduct("R1"));
   EXPECT_FALSE(gen.countRepeatedProduct("R9"));
   EXPECT_EQ(gen.currentReactions[0].pathCount, 2);
@@ -97,7 +89,7 @@ TEST(GeneratorBookkeeping, RepeatCountersMergeEquivalentPaths) {
 TEST(GeneratorBookkeeping, KeptReactionsFindOnlyTheirOwnDirection) {
   generatorRun run;
   run.start();
-  run.gen.currentReactions = {reaction({"B"}, {"A"}, "Isom"), reaction({"C", "D"}, {"E"}, "x")};
+  run.gen.currentReactions = {makeReaction({"B"}, {"A"}, "Isom"), makeReaction({"C", "D"}, {"E"}, "x")};
   run.gen.flushKeep();
   EXPECT_EQ(run.gen.reactionCount, 2);
   EXPECT_EQ(run.gen.keptReactions.size(), 2u);
@@ -224,19 +216,18 @@ TEST(OxygenEdits, RefusedEditsLeaveTheTargetAlone) {
 
 TEST(FuelLists, RadicalsAndPeroxyRadicalsOfLibraryFuels) {
   generatorRun run;
-  run.addLibrary("CCC", "C3H8", 1);
-  run.addLibrary("[CH2]CC", "nC3H7", 1);
-  run.addLibrary("C[CH]C", "iC3H7", 1);
-  run.addLibrary("CCCO[O]", "nC3H7OO", 1);
-  run.addLibrary("C", "CH4", 1);
-  run.addLibrary("[CH3]", "CH3", 1);
-  run.addLibrary("CCO", "C2H5OH", 1);
-  run.addLibrary("CC[O]", "C2H5O", 1);
-  run.addLibrary("[CH2]CO", "C2H4OH", 1);
-  run.addLibrary("CC=C", "C3H6", 1);
-  run.addLibrary("C=C[CH2]", "aC3H5", 1);
-  run.addLibrary("OC[CH]C", "C3H6OHa", 1);
-  run.addLibrary("[CH2]C(O)C", "C3H6OHb", 0);  // without reactions: not a fuel radical
+  const struct {
+    const char* smiles;
+    const char* name;
+    int rxnFlag;
+  } library[] = {
+      {"CCC", "C3H8", 1},         {"[CH2]CC", "nC3H7", 1},   {"C[CH]C", "iC3H7", 1},
+      {"CCCO[O]", "nC3H7OO", 1},  {"C", "CH4", 1},           {"[CH3]", "CH3", 1},
+      {"CCO", "C2H5OH", 1},       {"CC[O]", "C2H5O", 1},     {"[CH2]CO", "C2H4OH", 1},
+      {"CC=C", "C3H6", 1},        {"C=C[CH2]", "aC3H5", 1},  {"OC[CH]C", "C3H6OHa", 1},
+      {"[CH2]C(O)C", "C3H6OHb", 0},  // without reactions: not a fuel radical
+  };
+  for (const auto& entry : library) run.addLibrary(entry.smiles, entry.name, entry.rxnFlag);
   for (const char* smiles : {"CCC", "C", "CCO", "C=CC"}) {
     molecule fuel = canonicalMolecule(smiles);
     std::string name;
@@ -276,7 +267,7 @@ TEST(SpeciesStep, DispatchStoresTheSpeciesAndWarnsWhenNothingCameOfIt) {
   for (const char* smiles : {"CCCC", "C1CCOC1", "C1CCCCC1"})
     run.store.queue.push(queuedSpecies(canonicalMolecule(smiles, std::string("s") + smiles)));
   run.start();
-  run.gen.currentReactions.push_back(reaction({"stale"}, {"x"}, "y"));
+  run.gen.currentReactions.push_back(makeReaction({"stale"}, {"x"}, "y"));
   std::string out = captureStdout([&] {
     for (int k = 0; k < 3; ++k) EXPECT_EQ(run.gen.step(), 0);
   });

@@ -5,17 +5,10 @@
 #include <sstream>
 
 #include "generator/rxn_record.h"
+#include "test_support.h"
 
 namespace {
 
-rxnRecord record(std::vector<std::string> reactants, std::vector<std::string> products,
-                 const std::string& label) {
-  rxnRecord r;
-  r.reactants = reactants;
-  r.products = products;
-  r.label = label;
-  return r;
-}
 
 std::string line(const rxnRecord& r) {
   std::ostringstream out;
@@ -31,14 +24,14 @@ TEST(ReactionLine, Layout) {
     const char* expected;
   };
   std::vector<lineCase> cases;
-  cases.push_back({record({"A"}, {"B"}, "L"), " A = B $ L 0 1 N\n"});
-  rxnRecord r = record({"A", "B"}, {"C", "D"}, "AdEl/H/DB");
+  cases.push_back({makeReaction({"A"}, {"B"}, "L"), " A = B $ L 0 1 N\n"});
+  rxnRecord r = makeReaction({"A", "B"}, {"C", "D"}, "AdEl/H/DB");
   r.reversible = 1;
   cases.push_back({r, " A B = C D $ AdEl/H/DB 0 1 Y\n"});
-  r = record({"A"}, {"B"}, "Isom/Enol");
+  r = makeReaction({"A"}, {"B"}, "Isom/Enol");
   r.pathCount = 2;
   cases.push_back({r, " A = B $ Isom/Enol 0 2 N\n"});
-  r = record({"A", "O2"}, {"B"}, "Troe/Rcmb/R/O2/S");
+  r = makeReaction({"A", "O2"}, {"B"}, "Troe/Rcmb/R/O2/S");
   r.reversible = 7;
   r.fallOff = 1;
   r.fallOffValues = {10, -6.508071428, 595.2857143, 0.32, 50, 50000, 10000};
@@ -55,7 +48,7 @@ TEST(ReactionLine, Layout) {
       {1, 1.0, 0, -0.0005, "0 1 N -0.0005"},   {1, 1.0, 0.00001, 0, "1e-05 1 N"},
   };
   for (const auto& n : numbers) {
-    r = record({"A"}, {"B"}, "L");
+    r = makeReaction({"A"}, {"B"}, "L");
     r.pathCount = n.pathCount;
     r.aFactor = n.aFactor;
     r.dE = n.dE;
@@ -66,7 +59,7 @@ TEST(ReactionLine, Layout) {
 }
 
 TEST(ReactionLine, StreamStateDoesNotChangeTheNumbers) {
-  rxnRecord r = record({"A"}, {"B"}, "L");
+  rxnRecord r = makeReaction({"A"}, {"B"}, "L");
   r.dE = 1500.25;
   std::ostringstream out;
   out << std::fixed << std::setprecision(2);
@@ -75,7 +68,7 @@ TEST(ReactionLine, StreamStateDoesNotChangeTheNumbers) {
 }
 
 TEST(ReactionRecord, ClearAndCopy) {
-  rxnRecord r = record({"A"}, {"B", "C"}, "L");
+  rxnRecord r = makeReaction({"A"}, {"B", "C"}, "L");
   r.dE = 5;
   r.aFactor = 2;
   r.dN = 1;

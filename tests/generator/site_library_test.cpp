@@ -1,7 +1,6 @@
 // Reaction-site library: the block syntax of rxn_site.dat and pattern matching.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "generator/site_library.h"
 #include "program_run.h"
@@ -14,12 +13,9 @@ const char* exampleBlock =
     "groupNeighbor{ 1 6 0 } } reagentList{ OH H .HO2 } }\n";
 
 std::string readSites(const std::string& text, rxnSiteLibrary& library, int& result) {
-  scratchDir dir;
-  writeFile(dir.file("sites.dat"), text);
-  setenv("BRALO_GEN_TEST_LIB", dir.path().c_str(), 1);
-  libPath path;
-  path.setFromEnv("BRALO_GEN_TEST_LIB");
-  return captureStdout([&] { result = library.read("sites.dat", path); });
+  return readInScratchLib(
+      "sites.dat", text, [&](const libPath& path) { return library.read("sites.dat", path); },
+      result);
 }
 
 rxnSiteLibrary& scratchLibrary() {

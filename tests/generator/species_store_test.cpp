@@ -1,7 +1,6 @@
 // Molecule library, species queue and the lookup status of the species store.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "core/library_io.h"
@@ -22,12 +21,10 @@ std::string recordText(molecule m, const std::string& name, int rxnFlag) {
 // Reads `text` as a library file of a scratch folder; the console output.
 std::string readLibrary(const std::string& text, speciesLibrary& library, nameControl& names,
                         int& result) {
-  scratchDir dir;
-  writeFile(dir.file("lib.dat"), text);
-  setenv("BRALO_GEN_TEST_LIB", dir.path().c_str(), 1);
-  libPath path;
-  path.setFromEnv("BRALO_GEN_TEST_LIB");
-  return captureStdout([&] { result = library.read("lib.dat", path, names, testGroups()); });
+  return readInScratchLib(
+      "lib.dat", text,
+      [&](const libPath& path) { return library.read("lib.dat", path, names, testGroups()); },
+      result);
 }
 
 }  // namespace

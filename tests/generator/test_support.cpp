@@ -1,6 +1,9 @@
 #include "test_support.h"
 
+#include <cstdlib>
 #include <stdexcept>
+
+#include "program_run.h"
 
 extern const char braloVersionText[] = "BRALO rev. 2023.04.20";
 
@@ -25,3 +28,22 @@ molecule canonicalMolecule(const std::string& smiles, const std::string& name) {
 }
 
 std::string shippedLibDir() { return BRALO_LIB_DIR; }
+
+std::string readInScratchLib(const std::string& fileName, const std::string& text,
+                             const std::function<int(const libPath&)>& read, int& result) {
+  scratchDir dir;
+  writeFile(dir.file(fileName), text);
+  setenv("BRALO_GEN_TEST_LIB", dir.path().c_str(), 1);
+  libPath path;
+  path.setFromEnv("BRALO_GEN_TEST_LIB");
+  return captureStdout([&] { result = read(path); });
+}
+
+rxnRecord makeReaction(const std::vector<std::string>& reactants,
+                       const std::vector<std::string>& products, const std::string& label) {
+  rxnRecord r;
+  r.reactants = reactants;
+  r.products = products;
+  r.label = label;
+  return r;
+}

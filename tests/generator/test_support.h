@@ -3,11 +3,15 @@
 #ifndef BRALO_TESTS_GENERATOR_TEST_SUPPORT_H
 #define BRALO_TESTS_GENERATOR_TEST_SUPPORT_H
 
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "core/library_io.h"
 #include "core/molecule.h"
+#include "generator/rxn_record.h"
 #include "properties/groups.h"
 #include "properties/type_library.h"
 
@@ -30,5 +34,14 @@ molecule canonicalMolecule(const std::string& smiles, const std::string& name = 
 
 /// The folder of the shipped library files.
 std::string shippedLibDir();
+
+/// Writes `text` as library file `fileName` of a scratch folder and calls
+/// `read` with that folder; what it printed. Its result goes to `result`.
+std::string readInScratchLib(const std::string& fileName, const std::string& text,
+                             const std::function<int(const libPath&)>& read, int& result);
+
+/// A reaction record with names and label, every number at its default.
+rxnRecord makeReaction(const std::vector<std::string>& reactants,
+                       const std::vector<std::string>& products, const std::string& label);
 
 #endif

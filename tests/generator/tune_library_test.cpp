@@ -1,7 +1,6 @@
 // Tuning library: triples of rxn_tune.dat and the default of a missing key.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "generator/tune_library.h"
 #include "program_run.h"
@@ -10,12 +9,8 @@
 namespace {
 
 std::string readTuning(const std::string& text, rxnTuneLibrary& tuning, int& result) {
-  scratchDir dir;
-  writeFile(dir.file("tune.dat"), text);
-  setenv("BRALO_GEN_TEST_LIB", dir.path().c_str(), 1);
-  libPath path;
-  path.setFromEnv("BRALO_GEN_TEST_LIB");
-  return captureStdout([&] { result = tuning.read("tune.dat", path); });
+  return readInScratchLib(
+      "tune.dat", text, [&](const libPath& path) { return tuning.read("tune.dat", path); }, result);
 }
 
 rxnTuneLibrary emptyTuning() {
