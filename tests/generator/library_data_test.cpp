@@ -72,6 +72,20 @@ std::set<std::string> reactingSpecies(const std::string& file) {
 
 }  // namespace
 
+TEST(LibraryDataFiles, AreTheOutputOfTheirGenerators) {
+  const std::string tools = std::string(BRALO_SOURCE_DIR) + "/tools/";
+  const std::pair<const char*, std::string> generators[] = {
+      {MAKE_MOL_MAIN_EXE, "mol_main"}, {MAKE_RXN_SITE_EXE, "rxn_site"}};
+  for (const auto& [program, stem] : generators) {
+    scratchDir dir;
+    programResult r =
+        runProgram(program, {tools + stem + ".txt", "out.dat"}, dir.path(), shippedLibDir().c_str());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(readFile(dir.file("out.dat")), readFile(shippedLibDir() + "/" + stem + ".dat"))
+        << stem << ".dat differs from what tools/" << stem << ".txt gives";
+  }
+}
+
 TEST(MoleculeLibraryData, RecordsMatchTheirNamesAndTheBaseMechanism) {
   std::string output;
   const speciesLibrary library = shippedMolecules(output);
