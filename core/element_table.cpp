@@ -20,9 +20,9 @@ int element::read(std::istream& in) {
   if (readTokens(in, 6, t) != 0) return -1;
   if (t[0] != "element{") return -1;
   symbol = t[1];
-  valence = std::atoi(t[2].c_str());
-  extraValence = std::atoi(t[3].c_str());
-  formulaRank = std::atoi(t[4].c_str());
+  valence = tokenToInt(t[2]);
+  extraValence = tokenToInt(t[3]);
+  formulaRank = tokenToInt(t[4]);
   return t[5] == "}" ? 0 : -1;
 }
 
@@ -56,7 +56,7 @@ int elementTable::read(const std::string& fileName, const libPath& path) {
       std::cout << elements.size() << " elements loaded from [" << full << "]\n" << std::flush;
       return 0;
     }
-    int z = std::atoi(token.c_str());
+    int z = tokenToInt(token);
     element e;
     if (e.read(in) != 0) return -1;
     elements.emplace(z, e);

@@ -1,5 +1,6 @@
 #include "core/library_io.h"
 
+#include <climits>
 #include <cstdlib>
 #include <iostream>
 
@@ -57,6 +58,33 @@ int readTokens(std::istream& in, int n, std::vector<std::string>& tokens) {
     if (readToken(in, token) != 0) return -1;
     tokens.push_back(token);
   }
+  return 0;
+}
+
+int tokenToInt(const std::string& token) {
+  std::size_t p = 0;
+  bool negative = false;
+  if (p < token.size() && (token[p] == '+' || token[p] == '-')) negative = token[p++] == '-';
+  long long value = 0;
+  for (; p < token.size() && token[p] >= '0' && token[p] <= '9'; ++p) {
+    value = value * 10 + (token[p] - '0');
+    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+  }
+  if (negative) value = -value;
+  if (value > INT_MAX) value = INT_MAX;
+  return static_cast<int>(value);
+}
+
+int expectToken(std::istream& in, const std::string& keyword) {
+  std::string token;
+  if (readToken(in, token) != 0 || token != keyword) return -1;
+  return 0;
+}
+
+int readIntToken(std::istream& in, int& value) {
+  std::string token;
+  if (readToken(in, token) != 0) return -1;
+  value = tokenToInt(token);
   return 0;
 }
 

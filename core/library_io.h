@@ -27,6 +27,13 @@ class libPath {
 int readToken(std::istream& in, std::string& token);
 /// Reads n tokens into the list; -1 (with the tokens read so far) when the stream ends first.
 int readTokens(std::istream& in, int n, std::vector<std::string>& tokens);
+/// Decimal text to int as atoi reads it (sign, then leading digits; no number
+/// reads 0), saturated to the int range instead of overflowing.
+int tokenToInt(const std::string& token);
+/// Reads one token and checks that it is exactly the keyword; 0 or -1.
+int expectToken(std::istream& in, const std::string& keyword);
+/// Reads one token as a number (tokenToInt); -1 when no token is left.
+int readIntToken(std::istream& in, int& value);
 /// Writes the program's version text and a newline to standard output.
 void printVersion();
 /// Writes the four-line "!" header of generated files.

@@ -11,35 +11,6 @@
 
 namespace {
 
-// Decimal conversion as atoi does it (sign, then digits up to the first other
-// character; no number reads 0), saturated instead of overflowing.
-int toInt(const std::string& token) {
-  std::size_t p = 0;
-  bool negative = false;
-  if (p < token.size() && (token[p] == '+' || token[p] == '-')) negative = token[p++] == '-';
-  long long value = 0;
-  for (; p < token.size() && token[p] >= '0' && token[p] <= '9'; ++p) {
-    value = value * 10 + (token[p] - '0');
-    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) value = INT_MAX;
-  return static_cast<int>(value);
-}
-
-int readKeyword(std::istream& in, const char* keyword) {
-  std::string token;
-  if (readToken(in, token) != 0 || token != keyword) return -1;
-  return 0;
-}
-
-int readInt(std::istream& in, int& value) {
-  std::string token;
-  if (readToken(in, token) != 0) return -1;
-  value = toInt(token);
-  return 0;
-}
-
 int reject(const char* where, const char* reason) {
   std::cout << "ERROR " << where << " [" << reason << "]\n";
   return -1;
@@ -96,26 +67,26 @@ int molecule::write(std::ostream& out) const {
 }
 
 int atomInfo::read(std::istream& in) {
-  if (readKeyword(in, "atomInfo{") != 0) return -1;
-  if (readInt(in, element) != 0 || readInt(in, radical) != 0 || readInt(in, nBonds) != 0)
+  if (expectToken(in, "atomInfo{") != 0) return -1;
+  if (readIntToken(in, element) != 0 || readIntToken(in, radical) != 0 || readIntToken(in, nBonds) != 0)
     return -1;
   if (radical < 0) return reject("atomInfo::read", "negative radical count");
   if (nBonds < 0 || nBonds > 4) return reject("atomInfo::read", "bond count out of range");
   for (int j = 0; j < nBonds; ++j) {
     bondInfo& b = bonds[j];
-    if (readKeyword(in, "bondInfo{") != 0) return -1;
-    if (readInt(in, b.order) != 0 || readInt(in, b.nbrElement) != 0 ||
-        readInt(in, b.nbrIndex) != 0)
+    if (expectToken(in, "bondInfo{") != 0) return -1;
+    if (readIntToken(in, b.order) != 0 || readIntToken(in, b.nbrElement) != 0 ||
+        readIntToken(in, b.nbrIndex) != 0)
       return -1;
-    if (readKeyword(in, "}") != 0) return -1;
+    if (expectToken(in, "}") != 0) return -1;
   }
-  return readKeyword(in, "}");
+  return expectToken(in, "}");
 }
 
 int molecInfo::read(std::istream& in) {
-  if (readKeyword(in, "molecInfo{") != 0) return -1;
+  if (expectToken(in, "molecInfo{") != 0) return -1;
   int count = 0;
-  if (readInt(in, count) != 0) return -1;
+  if (readIntToken(in, count) != 0) return -1;
   if (count < 0 || count > maxRecordAtoms)
     return reject("molecInfo::read", "atom count out of range");
   nAtoms = count;
@@ -127,32 +98,32 @@ int molecInfo::read(std::istream& in) {
       if (p < 0 || p >= count) return reject("molecInfo::read", "bond partner out of range");
     }
   }
-  return readKeyword(in, "}");
+  return expectToken(in, "}");
 }
 
 int atomChain::read(std::istream& in, const molecInfo& structure) {
-  if (readKeyword(in, "atomChain{") != 0) return -1;
+  if (expectToken(in, "atomChain{") != 0) return -1;
   int em = 0, sm = 0, count = 0;
-  if (readInt(in, em) != 0 || readInt(in, sm) != 0 || readInt(in, count) != 0) return -1;
+  if (readIntToken(in, em) != 0 || readIntToken(in, sm) != 0 || readIntToken(in, count) != 0) return -1;
   // A chain never visits an atom twice.
   if (count < 0 || count > structure.nAtoms)
     return reject("atomChain::read", "chain length out of range");
-  if (readKeyword(in, "atomIndex[") != 0) return -1;
+  if (expectToken(in, "atomIndex[") != 0) return -1;
   std::vector<int> indices(count);
   for (int& x : indices) {
-    if (readInt(in, x) != 0) return -1;
+    if (readIntToken(in, x) != 0) return -1;
     if (x < 0 || x >= structure.nAtoms) return reject("atomChain::read", "atom out of range");
   }
-  if (readKeyword(in, "]") != 0 || readKeyword(in, "}") != 0) return -1;
+  if (expectToken(in, "]") != 0 || expectToken(in, "}") != 0) return -1;
   set(em, sm, count, indices, structure);
   return 0;
 }
 
 int molecByChains::read(std::istream& in, const molecInfo& structure) {
   clear();
-  if (readKeyword(in, "molecByChains{") != 0) return -1;
+  if (expectToken(in, "molecByChains{") != 0) return -1;
   int count = 0;
-  if (readInt(in, count) != 0) return -1;
+  if (readIntToken(in, count) != 0) return -1;
   // One chain per terminal atom, or the ring and its branches.
   if (count > structure.nAtoms) return reject("molecByChains::read", "chain count out of range");
   for (int k = 0; k < count; ++k) {
@@ -160,18 +131,18 @@ int molecByChains::read(std::istream& in, const molecInfo& structure) {
     if (chain.read(in, structure) != 0) return -1;
     add(chain);
   }
-  return readKeyword(in, "}");
+  return expectToken(in, "}");
 }
 
 int molecule::read(std::istream& in) {
-  if (readKeyword(in, "molecule{") != 0) return -1;
+  if (expectToken(in, "molecule{") != 0) return -1;
   std::string token;
   if (readToken(in, token) != 0) return -1;
   if (token.size() < 2 || token.front() != '[' || token.back() != ']') return -1;
   name = token.substr(1, token.size() - 2);
   int* fields[6] = {&unique, &cyclic, &nEquivStart, &aromatic, &nResonance, &rxnFlag};
   for (int* f : fields)
-    if (readInt(in, *f) != 0) return -1;
+    if (readIntToken(in, *f) != 0) return -1;
   if (info.read(in) != 0 || checkOrders(info, 4) != 0) return -1;
   if (unique != 0) {
     if (chains.read(in, info) != 0) return -1;
@@ -179,7 +150,7 @@ int molecule::read(std::istream& in) {
   }
   if (nResonance > 1 && (resoSum.read(in) != 0 || checkOrders(resoSum, INT_MAX) != 0))
     return -1;
-  if (readKeyword(in, "}") != 0) return -1;
+  if (expectToken(in, "}") != 0) return -1;
   return info.checkParam();
 }
 

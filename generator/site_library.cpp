@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "core/library_io.h"
 #include "core/text_util.h"
 
 namespace {
@@ -17,24 +18,11 @@ int bracketedName(const std::string& token, std::string& name) {
   return 0;
 }
 
-int readKeyword(std::istream& in, const char* keyword) {
-  std::string token;
-  if (readToken(in, token) != 0 || token != keyword) return -1;
-  return 0;
-}
-
-int readInt(std::istream& in, int& value) {
-  std::string token;
-  if (readToken(in, token) != 0) return -1;
-  value = std::atoi(token.c_str());
-  return 0;
-}
-
 }  // namespace
 
 int reagentMast::read(std::istream& in) {
   entries.clear();
-  if (readKeyword(in, "reagentMast{") != 0 || readInt(in, nStable) != 0) return -1;
+  if (expectToken(in, "reagentMast{") != 0 || readIntToken(in, nStable) != 0) return -1;
   std::string token;
   while (readToken(in, token) == 0) {
     if (token == "}") return 0;
@@ -51,7 +39,7 @@ int reagentMast::read(std::istream& in) {
 
 int rxnSite::readReagentList(std::istream& in, std::set<std::string>& names) {
   names.clear();
-  if (readKeyword(in, "reagentList{") != 0) return -1;
+  if (expectToken(in, "reagentList{") != 0) return -1;
   std::string token;
   while (readToken(in, token) == 0) {
     if (token == "}") return 0;
@@ -63,7 +51,7 @@ int rxnSite::readReagentList(std::istream& in, std::set<std::string>& names) {
 int rxnSite::read(std::istream& in) {
   std::string token;
   if (readToken(in, token) != 0 || bracketedName(token, name) != 0) return -1;
-  if (readInt(in, rank) != 0) return -1;
+  if (readIntToken(in, rank) != 0) return -1;
   if (pattern.read(in) != 0) return -1;
   std::set<std::string> names;
   if (readReagentList(in, names) != 0) return -1;
@@ -84,14 +72,14 @@ int rxnSiteList::read(std::istream& in) {
   sites.clear();
   if (reagentTable.read(in) != 0) return -1;
   int count = 0;
-  if (readKeyword(in, "rxnSiteList{") != 0 || readInt(in, window) != 0 || readInt(in, count) != 0)
+  if (expectToken(in, "rxnSiteList{") != 0 || readIntToken(in, window) != 0 || readIntToken(in, count) != 0)
     return -1;
   for (int i = 0; i < count; ++i) {
     rxnSite site;
     if (site.read(in) != 0) return -1;
     sites.push_back(site);
   }
-  return readKeyword(in, "}");
+  return expectToken(in, "}");
 }
 
 int rxnSiteList::findSite(const groupAtom& environment) const {

@@ -4,41 +4,18 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/library_io.h"
 #include "core/text_util.h"
 #include "properties/groups.h"
 
 namespace {
 
-// Decimal text to int as atoi reads it (sign and leading digits, else 0),
-// but clamped to the int range instead of overflowing.
-int tokenToInt(const std::string& token) {
-  long value = std::strtol(token.c_str(), nullptr, 10);
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
-}
-
-// Reads one token holding a number; -1 at the end of the stream.
-int readNumber(std::istream& in, int& value) {
-  std::string token;
-  if (readToken(in, token) != 0) return -1;
-  value = tokenToInt(token);
-  return 0;
-}
-
-// Reads one token and checks that it is exactly the expected keyword.
-int expectToken(std::istream& in, const char* expected) {
-  std::string token;
-  if (readToken(in, token) != 0) return -1;
-  return token == expected ? 0 : -1;
-}
-
 int readNeighbor(std::istream& in, groupNeighbor& slot) {
   if (expectToken(in, "groupNeighbor{") != 0) return -1;
-  if (readNumber(in, slot.order) != 0) return -1;
-  if (readNumber(in, slot.element) != 0) return -1;
-  if (readNumber(in, slot.multiOrder) != 0) return -1;
-  if (slot.multiOrder > 0 && readNumber(in, slot.multiElement) != 0) return -1;
+  if (readIntToken(in, slot.order) != 0) return -1;
+  if (readIntToken(in, slot.element) != 0) return -1;
+  if (readIntToken(in, slot.multiOrder) != 0) return -1;
+  if (slot.multiOrder > 0 && readIntToken(in, slot.multiElement) != 0) return -1;
   return expectToken(in, "}");
 }
 
@@ -72,9 +49,9 @@ void groupAtom::sortNeighbors() {
 
 int groupAtom::read(std::istream& in) {
   if (expectToken(in, "groupAtom{") != 0) return -1;
-  if (readNumber(in, element) != 0) return -1;
-  if (readNumber(in, radical) != 0) return -1;
-  if (readNumber(in, nNeighbors) != 0) return -1;
+  if (readIntToken(in, element) != 0) return -1;
+  if (readIntToken(in, radical) != 0) return -1;
+  if (readIntToken(in, nNeighbors) != 0) return -1;
   if (nNeighbors > static_cast<int>(neighbors.size())) return -1;
   for (int i = 0; i < nNeighbors; ++i)
     if (readNeighbor(in, neighbors[i]) != 0) return -1;
@@ -87,9 +64,9 @@ std::string groupCycAtom::bondKey() const { return intToStrZ(bondToNext, 1); }
 
 int groupCycAtom::read(std::istream& in) {
   if (expectToken(in, "groupCycAtom{") != 0) return -1;
-  if (readNumber(in, element) != 0) return -1;
-  if (readNumber(in, attr) != 0) return -1;
-  if (readNumber(in, bondToNext) != 0) return -1;
+  if (readIntToken(in, element) != 0) return -1;
+  if (readIntToken(in, attr) != 0) return -1;
+  if (readIntToken(in, bondToNext) != 0) return -1;
   return expectToken(in, "}");
 }
 
@@ -101,7 +78,7 @@ std::string groupCyclic::key() const {
 
 int groupCyclic::read(std::istream& in) {
   if (expectToken(in, "groupCyclic{") != 0) return -1;
-  if (readNumber(in, ringSize) != 0) return -1;
+  if (readIntToken(in, ringSize) != 0) return -1;
   if (ringSize < 0) return -1;
   atoms.resize(static_cast<std::size_t>(ringSize));
   for (groupCycAtom& atom : atoms)
