@@ -15,7 +15,7 @@ build:
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-san:
-	cmake -S . -B $(SAN_BUILD) -DBRALO_WERROR=ON -DBRALO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake -S . -B $(SAN_BUILD) -DBRALO_WERROR=ON -DBRALO_SANITIZE=ON -DCMAKE_BUILD_TYPE=None
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 
 deps:
