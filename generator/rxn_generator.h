@@ -92,6 +92,24 @@ class rxnGenerator {
   /// Puts one oxygen between the bonded atoms a and b; its index, or -1 when refused.
   int bridgeOxygen(molecule& m, int a, int b) const;
 
+  // --- peroxy and O2 chemistry: fall-off block (reactions/o2_recombination.cpp)
+  /// Sets the record's fall-off flag and its seven Troe values for an adduct of
+  /// heavyAtoms heavy atoms; shift is added to the effective size, dA0 and dA1
+  /// give the low-pressure A as 10^(dA0 + dA1/N).
+  void setFallOffBlock(rxnRecord& record, int heavyAtoms, double shift, double dA0, double dA1);
+
+  // --- bond splitting (reactions/bond_splitting.cpp), used by the fission,
+  // beta-scission and decomposition families
+  /// Breaks bond a-b of s (b = -1: a hydrogen of a) into first and second; beta
+  /// pairs the electron left on a's side with the radical centre next to a.
+  /// The number of products: 2, 1 for a ring bond, 0 when none can be made.
+  int splitAtBond(const molecule& s, int a, int b, molecule& first, molecule& second, int beta);
+  /// out := the side of start once bond start-across breaks; not canonical, no name.
+  void extractFragment(const molecule& s, int across, int start, molecule& out, int beta) const;
+  /// out := the open-chain isomer from ring bond a-b with one hydrogen moved; 1, or 0
+  /// (out untouched) when no neighbour of the bond is a hydrogen donor.
+  int pickRingOpenDonor(const molecule& s, int a, int b, molecule& out);
+
   // --- reaction classes (reactions/, one file per family)
   void genHabsFuel(const molecule& s);
   void genHabsStable(const molecule& s);
