@@ -8,14 +8,43 @@ expanded from the site lists of rxn_site.dat when that file exists.
 Reports labels missing from the macro table, macro records that are malformed
 or defined twice, and (with -v) macros that no label uses.
 
+Then checks the rates themselves, at 500 to 1500 K: every macro positive and
+finite; a bimolecular rate at most the collision limit per path; the A factor
+of a unimolecular rate no larger than a tight transition state allows (a loose
+one for simple bond fission); a "Troe/" macro with a sound fall-off record and
+the high-pressure limit of its plain twin, the primary R + O2 block close to
+the measured C2H5 + O2 low-pressure limit. And the orderings that chemistry
+demands at 700 K: per H, H abstraction from tertiary over secondary over
+primary C-H, allylic over alkyl, aldehydic over secondary, vinylic below
+primary; H shifts through 6-membered faster than through 5-membered rings and
+per H from tertiary over secondary over primary C-H; cyclic ethers from QOOH
+faster as the ring grows from 3 to 5 atoms.
+
 usage: check_rate_labels.py [-v] [--fixed-only] [LIB_DIR]   (default: lib/ next to tools/)
   -v            also list macros that no label uses
   --fixed-only  check the fixed families only, not the labels built from site names
-exit code 1 when a label is missing or the table is malformed.
+exit code 1 when a label is missing, the table is malformed or a rate fails a check.
 """
+import math
 import os
 import re
 import sys
+from collections import namedtuple
+
+R = 1.98720  # cal/(mol K)
+TEMPS = range(500, 1501, 100)
+T_ORDER = 700.0
+COLLISION_LIMIT = 1.0e14    # cm3/(mol s) per path
+TIGHT_A_LIMIT = 1.0e15      # 1/s, cyclic or tight transition states
+LOOSE_A_LIMIT = 1.0e17      # 1/s, simple bond fission
+LOOSE_FAMILIES = ("Dcmp/CycC-C",)
+UNIMOLECULAR = ("Isom/", "Elim/", "Dcmp/", "Iadd/")
+# Low-pressure limit of C2H5 + O2 (+N2) at 700 K, cm6/(mol2 s): IUPAC,
+# 5.9e-29 (T/300)^-3.8 cm6/(molecule2 s).
+C2H5_O2_K0_700K = 5.9e-29 * (700 / 300.0) ** -3.8 * 6.02214e23 ** 2
+
+Site = namedtuple("Site", "name reagents radical rank hydrogens pattern")
+VALENCE = {6: 4, 8: 2}
 
 
 def tokens_of(path):
@@ -38,14 +67,16 @@ def read_macros(path, problems):
         if len(values) < size:
             problems.append("record of %s cut short" % name)
             break
+        numbers = []
         for v in values:
             try:
-                float(v)
+                numbers.append(float(v))
             except ValueError:
                 problems.append("%s: value %r is not a number" % (name, v))
+                numbers.append(math.nan)
         if name in names:
             problems.append("%s defined twice" % name)
-        names[name] = values
+        names[name] = numbers
         i += 1 + size
     return names
 
@@ -92,8 +123,8 @@ def fixed_labels():
 
 
 def read_site_lists(path):
-    """List key -> (reagent table [(reagent, coproduct)],
-    sites [(name, reagent names, unpaired electrons of the pattern's atom)])."""
+    """List key -> (reagent table [(reagent, coproduct)], [Site]); a site's
+    hydrogens are those of its pattern's atom."""
     tokens = tokens_of(path)
     lists, i = {}, 0
 
@@ -121,25 +152,30 @@ def read_site_lists(path):
         sites = []
         for _ in range(count):
             name = tokens[i][1:-1]
-            i += 2  # name, rank
-            radical = int(tokens[i + 2])  # groupAtom{ element radical ...
-            depth = 0
+            rank = int(tokens[i + 1])
+            i += 2
+            element, radical = int(tokens[i + 1]), int(tokens[i + 2])  # groupAtom{ element radical
+            bonds, depth, start = 0, 0, i
             while True:  # the groupAtom record, nested groupNeighbor records included
                 t = tokens[i]
                 i += 1
+                if t == "groupNeighbor{":
+                    bonds += int(tokens[i])  # its bond order
                 if t.endswith("{"):
                     depth += 1
                 elif t == "}":
                     depth -= 1
                     if depth == 0:
                         break
+            end = i
             expect("reagentList{")
             names = set()
             while tokens[i] != "}":
                 names.add(tokens[i].lstrip("."))
                 i += 1
             i += 1
-            sites.append((name, names, radical))
+            sites.append(Site(name, names, radical, rank,
+                              VALENCE.get(element, 0) - radical - bonds, tuple(tokens[start:end])))
         expect("}")
         lists.setdefault(key, (reagents, sites))
     return lists
@@ -148,49 +184,153 @@ def read_site_lists(path):
 def site_labels(lists):
     labels = set()
     habs_reagents, habs_sites = lists.get("Habs", ([], []))
-    for name, admitted, _ in habs_sites:
-        for reagent, _ in habs_reagents:
-            if reagent in admitted:
-                labels.add("Habs/by-%s/%s" % (reagent, name))
-        if "RO2" in admitted:
-            labels.add("Habs/by-RO2/%s" % name)
-    for name, _, _ in lists.get("Recomb", ([], []))[1]:
-        labels.add("Rcmb/R/O2/" + name)
-        labels.add("Troe/Rcmb/R/O2/" + name)
+    table = [reagent for reagent, _ in habs_reagents]
+    for site in habs_sites:
+        for reagent in table:
+            # The beta carbons of cyclic ethers react with OH and HO2 whatever
+            # their site admits.
+            if reagent in site.reagents or reagent in ("OH", "HO2"):
+                labels.add("Habs/by-%s/%s" % (reagent, site.name))
+        if "RO2" in site.reagents:
+            labels.add("Habs/by-RO2/%s" % site.name)
+    for site in lists.get("Recomb", ([], []))[1]:
+        labels.add("Rcmb/R/O2/" + site.name)
+        labels.add("Troe/Rcmb/R/O2/" + site.name)
     isom = lists.get("Isom", ([], []))[1]
     # Donors are the sites of closed-shell carbons; radical sites start a search
     # ("o..." a peroxy radical, any other name an alkyl-type radical).
-    donors = {name.split("_")[0] for name, _, radical in isom if radical == 0}
-    radical_sites = [name for name, _, radical in isom if radical > 0]
-    alkyl_sites = [name for name in radical_sites if not name.startswith("o")]
-    for donor in donors:
+    donors = [(site.name.split("_")[0], site.rank) for site in isom if site.radical == 0]
+    alkyl_sites = [(site.name, site.rank) for site in isom
+                   if site.radical > 0 and not site.name.startswith("o")]
+    # An alkyl radical only moves to a donor of its own rank or higher; its label
+    # keeps the first letter of the radical site's name.
+    lowest_rank = {}
+    for name, rank in alkyl_sites:
+        letter = name[:1]
+        lowest_rank[letter] = min(rank, lowest_rank.get(letter, rank))
+    for donor, rank in donors:
         for ring in range(5, 9):
             for code in "pst":
                 labels.add("Isom/RO2/%d%s%s" % (ring, code, donor))
         for ring in (5, 6):
-            for site in alkyl_sites:
-                labels.add("Isom/R/%d%s%s" % (ring, site[:1], donor))
+            for letter, lowest in lowest_rank.items():
+                if rank >= lowest:
+                    labels.add("Isom/R/%d%s%s" % (ring, letter, donor))
         for code in ("p", "s", "t", "Ap", "As", "At"):
             labels.add("Elim/HO2/RO2/%s%s" % (code, donor))
-    for site in alkyl_sites:  # H shift of carbonyl radicals: "Isom/R/" + ring + site letter + "t"
+    for letter in lowest_rank:  # aldehydic H shift of carbonyl radicals
         for ring in (5, 6):
-            labels.add("Isom/R/%d%st" % (ring, site[:1]))
-    # QOOH decomposition: S is the radical site's code, "p" without a site entry.
+            labels.add("Isom/R/%d%st" % (ring, letter))
+    # QOOH decomposition: S is the radical site's code, "p" without a site entry;
+    # an allylic S ("A...") names the cyclic ether by ring size and S alone.
     codes = {"p"} | {name[:2] if name[:1] in ("A", "O") else name[:1]
-                     for name in alkyl_sites if name}
+                     for name, _ in alkyl_sites if name}
     for s in codes:
         for d in "pst":
             labels.add("Dcmp/QOOH/=/=O/OH%s%s" % (d, s))
+        if s.startswith("A"):
+            for ring in range(3, 7):
+                labels.add("Dcmp/QOOH/cyc%dQO%s" % (ring, s))
+            continue
+        for d in "pst":
             for ring in range(3, 7):
                 labels.add("Dcmp/QOOH/cyc%dQO%s%s" % (ring, d, s))
             labels.add("Dcmp/QOOH/cyc4QO%sQ%s" % (d, s))
             labels.add("Dcmp/QOOH/cyc4QO%sT%s" % (d, s))
             for letters in ("SQ", "QS"):
                 labels.add("Dcmp/QOOH/cyc5QO%s%s%s" % (d, letters, s))
-        if s.startswith("A"):
-            for ring in range(3, 7):
-                labels.add("Dcmp/QOOH/cyc%dQO%s" % (ring, s))
     return labels
+
+
+def arrhenius(values, t):
+    a, n, e = values[:3]
+    try:
+        return a * t ** n * math.exp(-e / (R * t))
+    except (OverflowError, ValueError, ZeroDivisionError):
+        return math.nan
+
+
+def rate_problems(macros):
+    """Bounds on every macro's rate at 500 to 1500 K and on its fall-off record."""
+    out = []
+    for name, values in sorted(macros.items()):
+        unimolecular = name.startswith(UNIMOLECULAR)
+        a_limit = LOOSE_A_LIMIT if name.startswith(LOOSE_FAMILIES) else TIGHT_A_LIMIT
+        for t in TEMPS:
+            k = arrhenius(values, t)
+            if not (math.isfinite(k) and k > 0):
+                out.append("%s: rate %g at %d K" % (name, k, t))
+                break
+            if unimolecular and values[0] * t ** values[1] > a_limit:
+                out.append("%s: A T^n = %.3g 1/s at %d K, above %.0e" % (name, values[0] * t ** values[1],
+                                                                        t, a_limit))
+                break
+            if not unimolecular and k > COLLISION_LIMIT * (1 + 1e-9):
+                out.append("%s: %.3g cm3/(mol s) at %d K, above the collision limit" % (name, k, t))
+                break
+        if name.startswith("Troe/"):
+            low_a, low_n, low_e, alpha, t3, t1, t2 = values[3:]
+            if not (0 < low_a < math.inf and math.isfinite(low_n) and math.isfinite(low_e)
+                    and 0 <= alpha <= 1 and t3 > 0 and t1 > 0 and t2 > 0):
+                out.append("%s: fall-off record %s" % (name, values[3:]))
+            twin = macros.get(name[len("Troe/"):])
+            if twin is not None and twin[:3] != values[:3]:
+                out.append("%s: high-pressure limit differs from its plain twin" % name)
+    return out
+
+
+def ordering_problems(macros, lists):
+    """Orderings at 700 K that chemistry demands; labels absent from the table are skipped."""
+    out = []
+
+    def faster(fast, slow, fast_h=1, slow_h=1):
+        if fast not in macros or slow not in macros:
+            return
+        ratio = (arrhenius(macros[fast], T_ORDER) / fast_h) / (arrhenius(macros[slow], T_ORDER) / slow_h)
+        if not ratio > 1:
+            out.append("%s not faster than %s at 700 K%s (ratio %.3g)"
+                       % (fast, slow, " per H" if fast_h != slow_h or fast_h > 1 else "", ratio))
+
+    reagents, habs = lists.get("Habs", ([], []))
+    h_of = {site.name: site.hydrogens for site in habs}
+    for reagent in {r for r, _ in reagents} | {"RO2"}:
+        for fast, slow in (("t", "s"), ("s", "p"), ("Allyp", "p"), ("Allys", "s"), ("Allyt", "t"),
+                           ("CHO", "s"), ("p", "Vp"), ("p", "Vs")):
+            if fast in h_of and slow in h_of:
+                faster("Habs/by-%s/%s" % (reagent, fast), "Habs/by-%s/%s" % (reagent, slow),
+                       h_of[fast], h_of[slow])
+    # Alkyl donors of the H shifts: the Isom entries with the pattern of the
+    # primary, secondary and tertiary C-H sites of the Habs list.
+    habs_pattern = {site.name: site.pattern for site in habs}
+    isom = lists.get("Isom", ([], []))[1]
+    alkyl = {}
+    for site in isom:
+        for cls in "pst":
+            if site.radical == 0 and site.pattern == habs_pattern.get(cls):
+                alkyl[cls] = (site.name.split("_")[0], site.hydrogens)
+    if len(alkyl) == 3:
+        for ring in range(5, 9):
+            for code in "pst":
+                for fast, slow in (("t", "s"), ("s", "p")):
+                    (fd, fh), (sd, sh) = alkyl[fast], alkyl[slow]
+                    faster("Isom/RO2/%d%s%s" % (ring, code, fd), "Isom/RO2/%d%s%s" % (ring, code, sd),
+                           fh, sh)
+    for name in macros:
+        for family in ("Isom/RO2/", "Isom/R/"):
+            if name.startswith(family + "5"):
+                faster(family + "6" + name[len(family) + 1:], name)
+        if name.startswith("Dcmp/QOOH/cyc3QO"):
+            rest = name[len("Dcmp/QOOH/cyc3QO"):]
+            faster("Dcmp/QOOH/cyc4QO" + rest, name)
+            faster("Dcmp/QOOH/cyc5QO" + rest, "Dcmp/QOOH/cyc4QO" + rest)
+    # The primary-site fall-off block is that of ethyl + O2.
+    primary = macros.get("Troe/Rcmb/R/O2/p")
+    if primary is not None:
+        k0 = arrhenius(primary[3:6], T_ORDER)
+        if not (0.5 < k0 / C2H5_O2_K0_700K < 2):
+            out.append("Troe/Rcmb/R/O2/p: low-pressure limit %.3g at 700 K, C2H5 + O2 has %.3g"
+                       % (k0, C2H5_O2_K0_700K))
+    return out
 
 
 def main():
@@ -202,13 +342,16 @@ def main():
     macros = read_macros(os.path.join(lib, "rxn_macr.dat"), problems)
     labels = fixed_labels()
     site_file = os.path.join(lib, "rxn_site.dat")
+    lists = {}
     if fixed_only:
         pass
     elif os.path.exists(site_file):
-        labels |= site_labels(read_site_lists(site_file))
+        lists = read_site_lists(site_file)
+        labels |= site_labels(lists)
     else:
         print("rxn_site.dat not found: site-dependent labels not checked")
     missing = sorted(labels - set(macros))
+    problems += rate_problems(macros) + ordering_problems(macros, lists)
     for p in problems:
         print("problem:", p)
     for label in missing:

@@ -7,19 +7,112 @@ cm, mol, s; n; E in cal/mol. "Rv/" macros give the rate of the reverse
 (association) direction; "Troe/" macros add a low-pressure limit and Troe
 parameters, which vizodaz's reaction lines replace by their own block.
 
-Each family below carries its source note into the file. Site-dependent
-families (H abstraction, R + O2, RO2 and R isomerisation by donor site, HO2
-elimination, QOOH ring closure) follow once the reaction-site library names
-its sites; tools/check_rate_labels.py lists what is still missing.
+The site-dependent families are expanded from a few published rate rules per
+H atom and alkyl C-H class (primary, secondary, tertiary) and one bond-strength
+table: a site whose C-H (or O-H) bond differs from that of its alkyl class
+shifts the activation energy by a fixed fraction of the difference (an
+Evans-Polanyi rule). The site names are those of the reaction-site library
+(tools/rxn_site.txt); tools/check_rate_labels.py lists any label still missing.
+Each family carries its source note into the file.
+
+The fall-off blocks of the "Troe/" macros are computed as vizodaz computes
+them, from the low-pressure coefficients of the tuning library (rxn_tune.dat
+next to this script's lib/ folder), for the smallest adduct of each site.
 
 usage: make_rate_macros.py [OUTPUT]   (default: lib/rxn_macr.dat next to tools/)
 """
 import os
 import sys
 
-# RO2 isomerisation rate rules per H atom (Curran et al., Combust. Flame 129
-# (2002) 253): transition-state ring size -> A per H, Ea for a primary,
-# secondary and tertiary C-H (cal/mol). Ring 9 continues the A trend.
+HERE = os.path.dirname(os.path.abspath(__file__))
+LIB = os.path.join(HERE, "..", "lib")
+
+# ------------------------------------------------------------------ bond table
+
+# C-H bond dissociation enthalpies at 298 K (kcal/mol) of the alkyl classes:
+# ethane, propane (secondary), isobutane (tertiary).
+ALKYL_BDE = {"p": 101.1, "s": 98.6, "t": 96.5}
+ALKYL_H = {"p": 3, "s": 2, "t": 1}
+
+# Sites of H abstraction: (alkyl class whose per-H rule applies, H atoms of the
+# site, BDE of its C-H or O-H bond in kcal/mol). Weakened bonds start from the
+# alkyl class of the same H count; bonds stronger than any alkyl C-H (vinylic,
+# hydroxyl) from the primary class, so that they stay the slowest per H.
+# BDE prototypes: propene, 1-butene and 3-methyl-1-butene (allylic), ethylene
+# (vinylic), ethanol and 2-propanol (C-H next to OH, O-H), acetaldehyde
+# (aldehydic), acetone and its higher homologues (next to C=O).
+HABS_SITES = {
+    "p": ("p", 3, 101.1), "s": ("s", 2, 98.6), "t": ("t", 1, 96.5),
+    "Allyp": ("p", 3, 88.8), "Allys": ("s", 2, 85.6), "Allyt": ("t", 1, 83.5),
+    "Vp": ("p", 2, 110.7), "Vs": ("p", 1, 110.7),
+    "ap": ("s", 2, 95.8), "as": ("t", 1, 93.0),
+    "ROH": ("p", 1, 104.7),
+    "CHO": ("t", 1, 89.4),
+    "Kp": ("p", 3, 96.0), "Ks": ("s", 2, 93.6), "Kt": ("t", 1, 91.5),
+}
+
+# H donors of the H shifts and HO2 eliminations (the "Isom" site names before
+# their first "_"): (alkyl class, H atoms, BDE). "T" is the tertiary C-H.
+DONORS = {
+    "p": ("p", 3, 101.1), "s": ("s", 2, 98.6), "T": ("t", 1, 96.5),
+    "Ap": ("p", 3, 88.8), "As": ("s", 2, 85.6), "At": ("t", 1, 83.5),
+    "Op": ("p", 3, 96.1), "Os": ("s", 2, 95.8), "Ot": ("t", 1, 93.0),
+    "CHO": ("t", 1, 89.4),
+}
+
+# Radical centres of the alkyl-radical H shifts by the first letter of their
+# site name: BDE of the C-H bond that the radical forms (A: allylic, as allyl;
+# O: carbon bearing an oxygen, as hydroxymethyl).
+RADICAL_BDE = {"p": 101.1, "s": 98.6, "t": 96.5, "A": 88.8, "O": 96.0}
+
+# Evans-Polanyi fraction of a bond-strength difference that reaches the
+# activation energy when a site's bond differs from its alkyl class. Resonance
+# and heteroatom stabilisation lower the barrier far less than the bond
+# (Semenov's 0.25); for O2 the barrier follows the endothermicity, since the
+# reverse HO2 + R has almost none.
+ALPHA_SITE = 0.25
+ALPHA_O2 = 1.0
+
+# ------------------------------------------------------------------ rate rules
+
+# H abstraction per H atom from alkane C-H, (A, n, E):
+#  OH, HO2, O2, CH3O: Curran et al., Combust. Flame 129 (2002) 253, iso-octane
+#   rules (OH after Cohen's structure-activity rules);
+#  H, O, CH3: Tsang, J. Phys. Chem. Ref. Data 17 (1988) 887 (propane, primary
+#   and secondary) and 19 (1990) 1 (isobutane, tertiary);
+#  CH3OO and RO2 take the HO2 rule, as Curran et al. 2002 do.
+HO2_RULE = {"p": (5.60e12, 0.0, 20440), "s": (5.60e12, 0.0, 17690), "t": (2.80e12, 0.0, 16010)}
+HABS_RULES = {
+    "OH": {"p": (2.922e6, 1.80, 1431), "s": (4.50e5, 2.00, -1133), "t": (1.70e6, 1.90, -1450)},
+    "H": {"p": (2.217e5, 2.54, 6756), "s": (6.50e5, 2.40, 4471), "t": (6.02e5, 2.40, 2583)},
+    "O": {"p": (3.217e4, 2.68, 3716), "s": (2.385e4, 2.71, 2106), "t": (1.57e5, 2.50, 1110)},
+    "HO2": HO2_RULE,
+    "CH3": {"p": (0.1505, 3.65, 7153), "s": (0.755, 3.46, 5480), "t": (0.904, 3.46, 4598)},
+    "O2": {"p": (7.00e12, 0.0, 50760), "s": (7.00e12, 0.0, 48210), "t": (7.00e12, 0.0, 46060)},
+    "CH3O": {"p": (5.27e10, 0.0, 7000), "s": (5.50e10, 0.0, 5000), "t": (1.90e10, 0.0, 2800)},
+    "CH3OO": HO2_RULE,
+    "RO2": HO2_RULE,
+}
+
+# Sites each reagent of the "Habs" reagent table acts on. HO2 also reaches the
+# vinylic sites: the beta carbons of cyclic ethers react with OH and HO2
+# whatever their site admits.
+ALKYL_AND_WEAK = ["p", "s", "t", "Allyp", "Allys", "Allyt", "ap", "as"]
+HABS_REAGENT_SITES = {
+    "OH": list(HABS_SITES),
+    "H": list(HABS_SITES),
+    "O": list(HABS_SITES),
+    "HO2": list(HABS_SITES),
+    "CH3": [s for s in HABS_SITES if not s.startswith("V")],
+    "O2": ALKYL_AND_WEAK + ["CHO"],
+    "CH3O": ALKYL_AND_WEAK + ["CHO"],
+    "CH3OO": ALKYL_AND_WEAK + ["CHO"],
+    "RO2": ALKYL_AND_WEAK,
+}
+
+# RO2 = QOOH per H atom (Curran et al. 2002): transition-state ring size ->
+# A per H and Ea for a primary, secondary and tertiary C-H. Ring 9 continues
+# the A trend (one more frozen rotor, a factor 8).
 RO2_SHIFT = {
     5: (1.000e11, {"p": 29400, "s": 26850, "t": 24100}),
     6: (1.250e10, {"p": 24400, "s": 20850, "t": 19100}),
@@ -27,23 +120,146 @@ RO2_SHIFT = {
     8: (1.953e8, {"p": 25550, "s": 22050, "t": 20050}),
     9: (2.441e7, {"p": 25550, "s": 22050, "t": 20050}),
 }
-H_PER_SITE = {"p": 3, "s": 2, "t": 1}
+
+# Alkyl radical H shifts: A per H as the RO2 shift of the same ring size (the
+# same number of frozen rotors); Ea = E0(ring) for the thermoneutral shift
+# between primary sites, plus half the reaction enthalpy over the alkyl
+# classes (Evans-Polanyi, 0.5 for a transfer between two carbon centres).
+# E0 fitted to the 1,4 and 1,5 shifts of pentyl and hexyl radicals (about 20
+# and 15.5 kcal/mol from a primary to a secondary site).
+R_SHIFT = {5: (1.000e11, 21500), 6: (1.250e10, 17000)}
+ALPHA_CARBON_TRANSFER = 0.5
+
+# RO2 = alkene + HO2, concerted, per H atom of the donor: of the order of the
+# Villano et al. (J. Phys. Chem. A 115 (2011) 13425) rules and the barrier of
+# ethylperoxy (about 30.5 kcal/mol); each alkyl substituent of the new C=C
+# lowers Ea by 0.5 kcal/mol, conjugation with a C=C by 3 kcal/mol.
+ELIM_A_PER_H = 5.0e11
+ELIM_E0 = 30500
+ELIM_PER_SUBSTITUENT = 500
+ELIM_CONJUGATION = 3000
+
+# QOOH = cyclic ether + OH by ring size (Curran et al. 2002): A, Ea per path.
+# An allylic radical site loses its resonance stabilisation in the ring
+# closure (estimate +6 kcal/mol); a quaternary or tertiary ring carbon closes
+# the ring faster (gem-dialkyl effect, estimate -1 and -0.5 kcal/mol).
+QOOH_RING = {3: (6.00e11, 22000), 4: (7.50e10, 15250), 5: (9.38e9, 7000), 6: (1.17e9, 1800)}
+QOOH_ALLYLIC = 6000
+QOOH_RING_LETTER = {"Q": -1000, "T": -500}
+
+# QOOH = alkene + carbonyl + OH: the gamma-QOOH scission rule (Curran et al.
+# 2002), for every class of the hydroperoxide carbon and the radical site.
+QOOH_SCISSION = (5.0e13, 0.0, 25500)
+
+# R + O2 = RO2, high-pressure limit per radical site: primary, secondary and
+# tertiary after Curran et al. 2002; allylic radicals add O2 far more slowly
+# and reversibly (allyl + O2 near 300 K, about 6e-13 cm3/molecule/s).
+RO2_ADDITION = {"p": 4.52e12, "s": 7.54e12, "t": 1.41e13, "Ap": 3.6e11, "As": 3.6e11,
+                "At": 3.6e11}
+# Heavy atoms of the smallest R + O2 adduct of each site (ethyl, 2-propyl,
+# tert-butyl, allyl, 1-methylallyl, 1,1-dimethylallyl peroxy), for the
+# fall-off block of the macro.
+RO2_ADDUCT_ATOMS = {"p": 4, "s": 5, "t": 6, "Ap": 5, "As": 6, "At": 7}
+
+
+# ------------------------------------------------------------------ helpers
+
+def tuning(lib):
+    """Key -> (first, second) of rxn_tune.dat; a missing key reads as (1.0, 0.0)."""
+    values = {}
+    tokens = []
+    for text in open(os.path.join(lib, "rxn_tune.dat"), encoding="latin-1"):
+        tokens += text.split("!")[0].replace(",", " ").split()
+    for i in range(0, len(tokens) - 2, 3):
+        values.setdefault(tokens[i], (float(tokens[i + 1]), float(tokens[i + 2])))
+    return lambda key: values.get(key, (1.0, 0.0))
+
+
+def falloff_block(h, da0, da1, size_table, shift=0.0):
+    """The seven fall-off values vizodaz writes for an adduct of h heavy atoms."""
+    n_eff = 3 + h + shift
+    low = (10 ** (da0 + da1 / n_eff), 92.158 / n_eff - 19.6735, 93550 / n_eff - 12769)
+    if size_table:
+        alpha, t2 = {4: (0.32, 10000), 5: (0.17, 4000), 6: (0.15, 3000),
+                     7: (0, 1200)}.get(h, (0, max(200, 1000 - 100 * (h - 8))))
+    else:
+        alpha, t2 = (0.24 if h == 4 else 0.1), 2200
+    return low + (alpha, 50, 50000, t2)
 
 
 def line(name, a, n, e, *falloff):
     text = "%-36s %10.3E %7.3f %9.1f" % (name, a, n, e)
     if falloff:
-        text += "   " + " ".join("%g" % v for v in falloff)
+        text += "   " + " ".join("%.6g" % v for v in falloff)
     return text
 
 
-def families():
-    out = []
+def site_shift(alpha, bde, base):
+    """Ea change (cal/mol) of a bond of enthalpy bde against its alkyl class."""
+    return alpha * (bde - ALKYL_BDE[base]) * 1000
+
+
+def habs_rate(reagent, site):
+    base, n_h, bde = HABS_SITES[site]
+    a, n, e = HABS_RULES[reagent][base]
+    alpha = ALPHA_O2 if reagent == "O2" else ALPHA_SITE
+    return n_h * a, n, e + site_shift(alpha, bde, base)
+
+
+def ro2_shift_rate(ring, donor_class, n_h, bde):
+    a, ea = RO2_SHIFT[ring]
+    return n_h * a, 0.0, ea[donor_class] + site_shift(ALPHA_SITE, bde, donor_class)
+
+
+def r_shift_rate(ring, radical, donor):
+    base, n_h, bde = DONORS[donor]
+    a, e0 = R_SHIFT[ring]
+    e = (e0 + ALPHA_CARBON_TRANSFER * (ALKYL_BDE[base] - RADICAL_BDE["p"]) * 1000
+         + site_shift(ALPHA_SITE, bde, base)
+         + ALPHA_CARBON_TRANSFER * (RADICAL_BDE["p"] - RADICAL_BDE[radical]) * 1000)
+    return n_h * a, 0.0, e
+
+
+def elim_rate(code, donor):
+    base, n_h, _ = DONORS[donor]
+    substituents = "pst".index(code[-1]) + "pst".index(base)
+    e = ELIM_E0 - ELIM_PER_SUBSTITUENT * substituents
+    if code.startswith("A") or donor.startswith("A"):
+        e -= ELIM_CONJUGATION
+    return n_h * ELIM_A_PER_H, 0.0, e
+
+
+def cyclic_ether_rate(ring, letters="", allylic=False):
+    a, e = QOOH_RING[ring]
+    e += sum(QOOH_RING_LETTER.get(x, 0) for x in letters)
+    return a, 0.0, e + (QOOH_ALLYLIC if allylic else 0)
+
+
+# ------------------------------------------------------------------ families
+
+def families(tune):
+    out, names = [], set()
 
     def family(note, rows):
+        for row in rows:
+            if row[0] in names:
+                raise ValueError("macro %s written twice" % row[0])
+            names.add(row[0])
         out.append("")
         out.extend("! " + part for part in note)
         out.extend(line(*row) for row in rows)
+
+    family(["H abstraction, per site with all its H atoms, label Habs/by-<reagent>/<site>.",
+            "Per-H rules for primary, secondary and tertiary alkane C-H: OH, HO2, O2 and",
+            "CH3O of Curran et al., Combust. Flame 129 (2002) 253; H, O and CH3 of Tsang,",
+            "J. Phys. Chem. Ref. Data 17 (1988) 887 and 19 (1990) 1; CH3OO and RO2 as HO2.",
+            "Other sites start from the alkyl class of the same H count (vinylic and O-H",
+            "from the primary) with Ea shifted by 0.25 (O2: 1.0) times the difference of",
+            "the C-H or O-H bond enthalpies: allylic 88.8/85.6/83.5, vinylic 110.7,",
+            "C-H next to OH 95.8/93.0, O-H 104.7, aldehydic 89.4, next to C=O",
+            "96.0/93.6/91.5 against alkyl 101.1/98.6/96.5 kcal/mol."],
+           [("Habs/by-%s/%s" % (reagent, site),) + habs_rate(reagent, site)
+            for reagent, sites in HABS_REAGENT_SITES.items() for site in sites])
 
     family(["Peroxy radicals with HO2, H2O2, alkyl and peroxy radicals: rate rules of",
             "Curran et al., Combust. Flame 129 (2002) 253 (allylic radicals as alkyl)."],
@@ -59,11 +275,90 @@ def families():
            [("Rv/Dcmp/C-H", 1.0e14, 0, 0),
             ("Rv/Dcmp/allyC-H", 1.0e14, 0, 0)])
 
+    da0, da1 = tune("R+O2/dA0/dA1")
+    size_table = tune("Fc/model/20110107")[0] > 0
+    rows = []
+    for site, a in RO2_ADDITION.items():
+        rows.append(("Rcmb/R/O2/" + site, a, 0, 0))
+        rows.append(("Troe/Rcmb/R/O2/" + site, a, 0, 0)
+                    + falloff_block(RO2_ADDUCT_ATOMS[site], da0, da1, size_table))
+    family(["R + O2 = RO2 by radical site, high-pressure limit: primary, secondary and",
+            "tertiary of Curran et al. 2002; allylic radicals of the order of allyl + O2",
+            "near 300 K (6e-13 cm3/molecule/s). The fall-off form adds the block vizodaz",
+            "writes for the smallest adduct of the site (low-pressure coefficients of",
+            "rxn_tune.dat, from the IUPAC limits of CH3 + O2 and C2H5 + O2)."], rows)
+
+    da0, da1 = tune("ROOH/dA0/dA1")
     family(["RO + OH association to ROOH: estimated high-pressure radical-radical rate.",
-            "The fall-off form carries placeholder low-pressure data; the reaction line",
-            "supplies its own block."],
+            "The fall-off form adds the block vizodaz writes for ethyl hydroperoxide",
+            "(low-pressure coefficients of rxn_tune.dat)."],
            [("Rcmb/RO-OH", 2.0e13, 0, 0),
-            ("Troe/Rcmb/RO-OH", 2.0e13, 0, 0, 1.0e25, -3.0, 0.0, 0.5, 100, 2000, 5000)])
+            ("Troe/Rcmb/RO-OH", 2.0e13, 0, 0) + falloff_block(4, da0, da1, size_table)])
+
+    rows = []
+    for ring in range(5, 9):
+        for code in "pst":
+            for donor, (base, n_h, bde) in DONORS.items():
+                rows.append(("Isom/RO2/%d%s%s" % (ring, code, donor),)
+                            + ro2_shift_rate(ring, base, n_h, bde))
+    # The O2QOOH chemistry names its shifts by the alkyl class of the donor: "p"
+    # and "s" are donor sites above, the tertiary class "t" is added here.
+    for ring in (6, 7):
+        for code in "pst":
+            rows.append(("Isom/RO2/%d%st" % (ring, code),)
+                        + ro2_shift_rate(ring, "t", ALKYL_H["t"], ALKYL_BDE["t"]))
+    family(["RO2 = QOOH by transition-state ring size, peroxy carbon class and donor",
+            "site: Curran et al. 2002 rules per H for primary, secondary and tertiary",
+            "C-H, times the H atoms of the donor; allylic, oxygen-bearing and aldehydic",
+            "donors shifted as the H abstractions (0.25 of the bond-enthalpy difference)."],
+           rows)
+
+    rows = []
+    for ring in (5, 6):
+        for radical in RADICAL_BDE:
+            for donor in DONORS:
+                rows.append(("Isom/R/%d%s%s" % (ring, radical, donor),)
+                            + r_shift_rate(ring, radical, donor))
+            # Aldehydic H shift of a carbonyl radical, taken on to CO loss.
+            rows.append(("Isom/R/%d%st" % (ring, radical),) + r_shift_rate(ring, radical, "CHO"))
+    family(["Alkyl radical H shifts by ring size, radical site letter and donor (the",
+            "suffix t: aldehydic H of a carbonyl radical, taken on to CO loss): A per H as",
+            "RO2 = QOOH of the same ring size (Curran et al. 2002); Ea = 21.5 (5-ring) or",
+            "17.0 (6-ring) kcal/mol between primary sites, plus half the reaction",
+            "enthalpy over the alkyl classes; site shifts as the H abstractions."], rows)
+
+    rows = []
+    for code in ("p", "s", "t", "Ap", "As", "At"):
+        for donor in DONORS:
+            rows.append(("Elim/HO2/RO2/%s%s" % (code, donor),) + elim_rate(code, donor))
+    family(["RO2 = alkene + HO2 (concerted) by peroxy carbon class and donor site: per H",
+            "5e11 exp(-30.5 kcal/mol / RT), of the order of Villano et al., J. Phys. Chem.",
+            "A 115 (2011) 13425; -0.5 kcal/mol per alkyl substituent of the new C=C, -3",
+            "kcal/mol when it is conjugated with a C=C (estimates)."], rows)
+
+    rows = []
+    codes = ("p", "s", "t", "Os", "Ot")
+    for d in "pst":
+        for s in codes + ("Ap", "As", "At"):
+            rows.append(("Dcmp/QOOH/=/=O/OH%s%s" % (d, s),) + QOOH_SCISSION)
+        for s in codes:
+            for ring in QOOH_RING:
+                rows.append(("Dcmp/QOOH/cyc%dQO%s%s" % (ring, d, s),) + cyclic_ether_rate(ring))
+            for letter in "QT":
+                rows.append(("Dcmp/QOOH/cyc4QO%s%s%s" % (d, letter, s),)
+                            + cyclic_ether_rate(4, letter))
+            for letters in ("SQ", "QS"):
+                rows.append(("Dcmp/QOOH/cyc5QO%s%s%s" % (d, letters, s),)
+                            + cyclic_ether_rate(5, letters))
+    for s in ("Ap", "As", "At"):
+        for ring in QOOH_RING:
+            rows.append(("Dcmp/QOOH/cyc%dQO%s" % (ring, s),) + cyclic_ether_rate(ring, allylic=True))
+    family(["QOOH = cyclic ether + OH by ring size (3: oxirane to 6: oxane), hydroperoxide",
+            "carbon class, ring carbons (Q quaternary, T tertiary) and radical site: Curran",
+            "et al. 2002 rules by ring size; -1 (Q) and -0.5 (T) kcal/mol for substituted",
+            "ring carbons and +6 kcal/mol for an allylic radical site (estimates).",
+            "QOOH = alkene + carbonyl + OH: the Curran et al. 2002 gamma-QOOH scission rule."],
+           rows)
 
     rows = []
     # Second H shift of O2QOOH to a ketohydroperoxide + OH: the RO2 rule for the
@@ -89,16 +384,6 @@ def families():
         for code_a in "ps":
             rows.append(("Isom/O2QOOH/OHO%d%st" % (ring, code_a), 4.0e10, 0, 12000))
     family(["H exchange between -OOH and -OO. of an O2QOOH: estimate (fast, low barrier)."],
-           rows)
-
-    rows = []
-    for ring, donors in ((6, "st"), (7, "pst")):
-        a, ea = RO2_SHIFT[ring]
-        for code_a in "pst":
-            for d in donors:
-                rows.append(("Isom/RO2/%d%s%s" % (ring, code_a, d), a * H_PER_SITE[d], 0, ea[d]))
-    family(["RO2 = QOOH, 6- and 7-membered transition states by donor class (the shifts",
-            "that O2QOOH chemistry names): Curran et al. 2002, A per site with all its H."],
            rows)
 
     family(["O2 with vinoxy, allyl, vinyl and carbonyl-substituted radicals, taken on to",
@@ -160,7 +445,7 @@ def families():
 
     family(["QOOH of an allylic radical to C=C, C=O and OH: estimate after the",
             "gamma-QOOH scission rule of Curran et al. 2002."],
-           [("Dcmp/QaOOH/=/C=O/OH", 5.0e13, 0, 25500)])
+           [("Dcmp/QaOOH/=/C=O/OH",) + QOOH_SCISSION])
 
     family(["Additions to C=C: H addition-elimination as H + C3H6 = C2H4 + CH3, O + alkene",
             "as O + C2H4 and O + C3H6 (Baulch et al. 2005); HO2 additions estimates",
@@ -185,14 +470,14 @@ def families():
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    target = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "lib", "rxn_macr.dat")
+    target = sys.argv[1] if len(sys.argv) > 1 else os.path.join(LIB, "rxn_macr.dat")
     head = ["! Rate macros: name, A (cm, mol, s), n, E (cal/mol), per equivalent reaction path.",
             "! \"Troe/\" macros add low-pressure A, n, E and Troe alpha, T***, T*, T**.",
             "! \"Rv/\" macros give the rate of the reverse (association) direction.",
             "! Written by tools/make_rate_macros.py; check coverage with tools/check_rate_labels.py."]
+    text = "\n".join(head + families(tuning(LIB))) + "\n"
     with open(target, "w") as f:
-        f.write("\n".join(head + families()) + "\n")
+        f.write(text)
 
 
 if __name__ == "__main__":
