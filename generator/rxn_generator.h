@@ -165,6 +165,16 @@ class rxnGenerator {
   /// Adds the radical (or OH adduct) r and its peroxy radical to the fuel lists
   /// when both are library species with reactions.
   void addLibraryFuelRadical(molecule& r);
+
+  // --- peroxy and O2 chemistry (reactions/o2_recombination.cpp,
+  // peroxy_radical_reactions.cpp)
+  /// The part of the species' name in front of its base name; empty when the
+  /// name does not hold the base name after its first character.
+  std::string namePrefix(const molecule& s) const;
+  /// out := the alkoxy radical RO of the peroxy radical s (its O-O bond broken); not canonical.
+  void peroxyToAlkoxy(const molecule& s, molecule& out) const;
+  /// out := the alkoxy radical of the carbon radical s, canonical; -1 when refused.
+  int alkylToAlkoxy(const molecule& s, molecule& out) const;
 };
 
 #endif
