@@ -166,6 +166,14 @@ class rxnGenerator {
   /// when both are library species with reactions.
   void addLibraryFuelRadical(molecule& r);
 
+  // --- bond-splitting families (reactions/bond_splitting.cpp)
+  /// Registers the first n of first, second, third with addProduct; their names.
+  std::vector<std::string> addSplitProducts(int n, molecule& first, molecule& second,
+                                            molecule* third = nullptr);
+  /// Appends the reaction s = products to the current reactions.
+  void appendSplitReaction(const molecule& s, const std::vector<std::string>& products,
+                           const std::string& label, int reversible);
+
   // --- peroxy and O2 chemistry (reactions/o2_recombination.cpp,
   // peroxy_radical_reactions.cpp)
   /// The part of the species' name in front of its base name; empty when the
