@@ -1,0 +1,110 @@
+// Harness of the reaction-class tests: a generator bound to the shipped
+// libraries (or to a site library given as text) that writes into a scratch
+// folder, and the reaction lines it wrote read back with the structures of
+// their species, so that a test can check names, labels and element balance.
+#ifndef BRALO_TESTS_REACTIONS_REACTION_HARNESS_H
+#define BRALO_TESTS_REACTIONS_REACTION_HARNESS_H
+
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/molecule.h"
+#include "generator/output_files.h"
+#include "generator/rxn_generator.h"
+#include "generator/site_library.h"
+#include "generator/species_store.h"
+#include "generator/tune_library.h"
+#include "program_run.h"
+#include "properties/groups.h"
+#include "properties/type_library.h"
+
+namespace rxtest {
+
+/// Captures what a call prints on standard output.
+template <class F>
+std::string captureStdout(F f) {
+  std::ostringstream buffer;
+  std::streambuf* old = std::cout.rdbuf(buffer.rdbuf());
+  f();
+  std::cout.rdbuf(old);
+  return buffer.str();
+}
+
+/// The group and type libraries of the shipped library folder, loaded once.
+const groupLibrary& shippedGroups();
+const typeLibrary& shippedTypes();
+
+/// A canonical molecule from line notation, named `name` (its base name when empty).
+molecule canonical(const std::string& smiles, const std::string& name = "");
+
+/// One line of the reaction file, split into its fields.
+struct writtenReaction {
+  std::string line;
+  std::vector<std::string> reactants;
+  std::vector<std::string> products;
+  std::string label;
+  double dE = 0;
+  /// Path count times A-factor multiplier.
+  double factor = 0;
+  /// "Y" or "N".
+  std::string reversible;
+  /// Numbers after Y/N: the temperature-exponent offset and the fall-off values.
+  std::vector<double> extra;
+};
+
+/// Splits a reaction line; fields stay empty when the line has no "=" or "$".
+writtenReaction parseReactionLine(const std::string& line);
+
+/// The run-wide objects of a generation, bound to the shipped libraries and
+/// to the shipped molecule library, writing into a scratch folder.
+class reactionRun {
+ public:
+  scratchDir dir;
+  speciesStore store;
+  std::unique_ptr<rxnSiteLibrary> sites;
+  std::unique_ptr<rxnTuneLibrary> tuning;
+  typeLibrary types;
+  outputFiles outputs;
+  std::vector<molecule> fuels;
+  rxnGenerator gen;
+
+  reactionRun();
+  reactionRun(const reactionRun&) = delete;
+  reactionRun& operator=(const reactionRun&) = delete;
+
+  /// Replaces the site library by one read from the given rxn_site.dat text;
+  /// the text must load completely.
+  void useSites(const std::string& text);
+  /// Adds an input fuel (call before start); its name is its base name when empty.
+  molecule addFuel(const std::string& smiles, const std::string& name = "");
+  /// Adds a library species with or without its reactions (call before start).
+  void addLibrary(const std::string& smiles, const std::string& name, int rxnFlag);
+  /// Binds the generator.
+  void start();
+  /// A canonical species named `name` (base name when empty) whose structure
+  /// the balance check knows; it is not queued.
+  molecule species(const std::string& smiles, const std::string& name = "");
+
+  /// The reaction lines written so far, in file order.
+  std::vector<writtenReaction> reactions();
+  /// Structure of a species name: a species made here, a fuel, a queued
+  /// species or a library entry; null when the name is unknown.
+  const molecInfo* structureOf(const std::string& name) const;
+  /// True when the name's structure equals that of the line notation.
+  bool isSpecies(const std::string& name, const std::string& smiles) const;
+  /// Empty when both sides have the same element counts; otherwise what differs.
+  std::string unbalanced(const writtenReaction& r) const;
+  /// Names of the queued species, front first.
+  std::vector<std::string> queuedNames() const;
+
+ private:
+  std::map<std::string, molecInfo> known_;
+};
+
+}  // namespace rxtest
+
+#endif
