@@ -179,8 +179,9 @@ class rxnGenerator {
   /// The part of the species' name in front of its base name; empty when the
   /// name does not hold the base name after its first character.
   std::string namePrefix(const molecule& s) const;
-  /// out := the alkoxy radical RO of the peroxy radical s (its O-O bond broken); not canonical.
-  void peroxyToAlkoxy(const molecule& s, molecule& out) const;
+  /// out := the alkoxy radical RO of the peroxy radical s (its O-O bond broken), not
+  /// canonical; -1 (out untouched) when s is no peroxy radical.
+  int peroxyToAlkoxy(const molecule& s, molecule& out) const;
   /// out := the alkoxy radical of the carbon radical s, canonical; -1 when refused.
   int alkylToAlkoxy(const molecule& s, molecule& out) const;
 };
