@@ -1,7 +1,85 @@
-// Ketenes and enols.
-// Not generated yet: the class writes nothing.
+// Ketenes and enols: H, O and OH adding to the C=C of a ketene, each adduct
+// losing CO or CO2 at once, and the enol-keto isomerisation, plain and
+// H-atom assisted. All these reactions are written irreversible.
+#include <string>
+#include <vector>
+
 #include "generator/rxn_generator.h"
 
-void rxnGenerator::genAdtnKetene(const molecule&) {}
+namespace {
 
-void rxnGenerator::genEnol(const molecule&) {}
+constexpr int carbon = 6;
+constexpr int oxygen = 8;
+
+}  // namespace
+
+void rxnGenerator::genAdtnKetene(const molecule& s) {
+  // The ketene group h=g=o.
+  const int o = s.info.findTerminalAtomNextTo(oxygen, 2, carbon, 2, carbon);
+  if (o < 0) return;
+  const int g = s.info.findNeighborByOrder(o, carbon, 2);
+  const int h = g < 0 ? -1 : s.info.findNeighborByOrder(g, carbon, 2);
+  if (h < 0) return;
+  molecule opened = s;
+  opened.name.clear();
+  if (opened.info.lowerBondOrder(h, g) != 0) return;
+
+  rxnRecord record;
+  // Splits the adduct at a-b and appends S + reagent = products.
+  auto appendSplit = [&](const molecule& adduct, int a, int b, int beta, const char* reagent,
+                         const char* label) {
+    molecule first;
+    molecule second;
+    const int n = splitAtBond(adduct, a, b, first, second, beta);
+    if (n <= 0) return;
+    record.clear();
+    record.reactants = {s.name, reagent};
+    record.products = addSplitProducts(n, first, second);
+    record.label = label;
+    currentReactions.push_back(record);
+  };
+
+  // H on h: the radical of h's side and CO.
+  molecule hAdduct = opened;
+  hAdduct.info.atoms[h].radical -= 1;
+  appendSplit(hAdduct, h, g, 0, "H", "Adtn/H/C=C=O");
+
+  // O on h: the carbonyl compound of h's side and CO.
+  molecule oAdduct = opened;
+  if (addOxygenAtom(oAdduct.info, h) >= 0) appendSplit(oAdduct, h, g, 1, "O", "Adtn/O/C=C=O");
+
+  // OH on g, its hydrogen ending on h: CO2 and the radical of h's side.
+  molecule ohAdduct = opened;
+  if (addOxygenAtom(ohAdduct.info, g) >= 0) {
+    ohAdduct.info.atoms[h].radical -= 1;
+    appendSplit(ohAdduct, g, h, 1, "OH", "Adtn/OH/C=C=O");
+  }
+  flushReactions();
+}
+
+void rxnGenerator::genEnol(const molecule& s) {
+  int c = -1;
+  int d = -1;
+  int q = -1;
+  if (s.findEnol(c, d, q) == 0) return;
+  // The keto form: the hydroxyl hydrogen moves to d and c=O forms.
+  molecule keto = s;
+  keto.unique = 0;
+  if (keto.info.lowerBondOrder(c, d) != 0) return;
+  keto.info.atoms[d].radical -= 1;
+  keto.info.atoms[q].radical += 1;
+  if (keto.info.raiseBondOrder(c, q) != 0) return;
+  addProduct(keto);
+
+  rxnRecord record;
+  record.reactants = {s.name};
+  record.products = {keto.name};
+  record.label = "Isom/Enol";
+  currentReactions.push_back(record);
+  // The same isomerisation assisted by an H atom that adds and leaves again.
+  record.reactants.push_back("H");
+  record.products.push_back("H");
+  record.label = "Adtn/H/Enol";
+  currentReactions.push_back(record);
+  flushReactions();
+}
