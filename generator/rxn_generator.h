@@ -149,6 +149,13 @@ class rxnGenerator {
   void genAdtnKetene(const molecule& s);
   void genEnol(const molecule& s);
 
+  // --- H abstraction from cyclic ethers (reactions/h_abstraction_cyclic_ether.cpp)
+  /// Raises every current reaction whose products include all n names; true when one did.
+  bool countRepeatedProductSet(int n, const std::vector<std::string>& names);
+  /// Splits the ring-opened radical t of a cyclic ether at its second bond; the
+  /// number of products put into first and second (0, 1 or 2).
+  int splitCycEtherRing(const molecule& t, molecule& first, molecule& second);
+
   // --- bound run objects (null until start)
   speciesStore* store = nullptr;
   const groupLibrary* groups = nullptr;
@@ -184,6 +191,27 @@ class rxnGenerator {
   int peroxyToAlkoxy(const molecule& s, molecule& out) const;
   /// out := the alkoxy radical of the carbon radical s, canonical; -1 when refused.
   int alkylToAlkoxy(const molecule& s, molecule& out) const;
+
+  // --- H abstraction and C-H fission (reactions/h_abstraction_*.cpp, ch_fission.cpp)
+  /// The part of the species' name in front of its formula text; empty when
+  /// the name does not hold the formula after its first character.
+  std::string formulaPrefix(const molecule& s) const;
+  /// Position of atom a's site in the "Habs" list; -1 when it has none.
+  int habsSiteOf(const molecule& s, int a);
+  /// (atom, site position) of the atoms whose "Habs" site ranks within the
+  /// list's window of the best rank, in atom order.
+  std::vector<std::pair<int, int>> habsSitesInWindow(const molecule& s);
+  /// radical := s less one hydrogen of atom a, canonical and unnamed; false
+  /// when the atom has no hydrogen.
+  bool makeHabsRadical(const molecule& s, int a, molecule& radical) const;
+  /// Appends s + X = radical + XH for each of the first nEntries reagents of
+  /// the "Habs" table that the site admits (for a fuel: its fuel reagents,
+  /// "RO2" standing for the library's peroxy radicals).
+  void appendHabsReactions(const molecule& s, const std::string& radical, int sitePosition,
+                           int nEntries, bool fuel);
+  /// The "RO2" reactions of a fuel site: one per library peroxy radical.
+  void appendHabsByLibraryRO2(const molecule& s, const std::string& radical,
+                              const std::string& siteName, int reversible);
 };
 
 #endif
