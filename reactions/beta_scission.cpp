@@ -1,5 +1,97 @@
-// Beta-scission of radicals.
-// Not generated yet: the class writes nothing.
-#include "generator/rxn_generator.h"
+// Beta-scission of radicals: a bond one atom away from the radical centre
+// breaks, the two electrons next to each other pair into a new double bond and
+// the far side leaves as a radical or an H atom. Most labels name the reverse
+// addition ("Rv/").
+#include <algorithm>
 
-void rxnGenerator::genDcmpRadical(const molecule&) {}
+#include "core/element_table.h"
+#include "generator/rxn_generator.h"
+#include "generator/site_library.h"
+#include "properties/groups.h"
+
+namespace {
+
+// The label of the scission of bond g-v (v = -1: a hydrogen of g) next to the
+// radical centre a; n is the number of products.
+std::string betaScissionLabel(const molecInfo& info, int a, int g, int v, int n) {
+  const atomInfo& centre = info.atoms[a];
+  const atomInfo& alpha = info.atoms[g];
+  if (centre.element == 8) return "Dcmp/RO";
+  if (centre.element != 6) return "unknown";
+  if (n == 1) return "Dcmp/Cyc.C-C";
+  if (v < 0) {
+    if (alpha.nBonds >= 2) return "Rv/Dcmp/.CC(-H)C";
+    if (alpha.element == 8) return "Rv/Dcmp/.CO-H";
+    return "Rv/Dcmp/.CC-H";
+  }
+  if (info.atoms[v].element == 8) {
+    if (alpha.element == 8) return "Dcmp/.CO-OH";
+    if (alpha.element != 6) return "";
+    // Suffix: the non-hydrogen substituents of the new C=C bond.
+    const int hAlpha = alpha.getNumH();
+    return std::string("Rv/Dcmp/.CCOH/") + (hAlpha >= 2 ? "e" : "i") +
+           std::to_string(4 - hAlpha - centre.getNumH());
+  }
+  if (alpha.nBonds >= 3) return "Rv/Dcmp/.CC(-C)C";
+  if (alpha.element == 8) return "Rv/Dcmp/.CO-C";
+  return "Rv/Dcmp/.CC-C";
+}
+
+}  // namespace
+
+void rxnGenerator::genDcmpRadical(const molecule& s) {
+  const molecInfo& info = s.info;
+  const int a = info.firstRadCenter();
+  if (a < 0) return;
+  const rxnSiteList& decomp = sites->list("Decomp");
+
+  // Scores: the leaving group's "Decomp" rank, ring bonds first, an oxygen
+  // next to the centre (the C=O that forms) favoured, and the new bond's
+  // order counted against; an H atom leaves at a fixed score.
+  tripleList candidates;
+  int best = 0;
+  const atomInfo& centre = info.atoms[a];
+  for (int k = 0; k < centre.nBonds; ++k) {
+    const int order = centre.bonds[k].order;
+    const int g = centre.bonds[k].nbrIndex;
+    if (order >= 3) continue;
+    const int base = (info.atoms[g].element == 8 ? 60 : 0) - 10 * order;
+    const atomInfo& alpha = info.atoms[g];
+    int orderSum = 0;
+    for (int slot = 0; slot < alpha.nBonds; ++slot) {
+      const int v = alpha.bonds[slot].nbrIndex;
+      orderSum += alpha.bonds[slot].order;
+      if (v == a || alpha.bonds[slot].order != 1) continue;
+      groupAtom leaving;
+      info.getGroupAtomWithout(v, g, leaving);
+      const int position = decomp.findSite(leaving);
+      if (position < 0) continue;
+      int score = base + decomp.site(position).rank + 20;
+      if (s.isRingAtom(g) && s.isRingAtom(v)) score += 100;
+      candidates.addUnique(score, g, v);
+      best = std::max(best, score);
+    }
+    if (globalElements.get(alpha.element).valence - orderSum - alpha.radical >= 1) {
+      candidates.addUnique(base + 90, g, -1);
+      best = std::max(best, base + 90);
+    }
+  }
+  if (candidates.items.empty()) return;
+
+  const int threshold = best - decomp.window;
+  for (const intTriple& bond : candidates.items) {
+    if (bond.a < threshold) continue;
+    molecule first;
+    molecule second;
+    const int n = splitAtBond(s, bond.b, bond.c, first, second, 1);
+    if (n < 1) continue;
+    const std::vector<std::string> names = addSplitProducts(n, first, second);
+    if (countRepeatedReaction(n, names) != 0) continue;
+    const std::string label = betaScissionLabel(info, a, bond.b, bond.c, n);
+    // An oxygen leaving from an alpha atom other than C or O has no rate rule
+    // (never met in C/H/O chemistry); an empty label would break the line.
+    if (label.empty()) continue;
+    appendSplitReaction(s, names, label, label == "Dcmp/.CO-OH" ? 0 : 1);
+  }
+  flushReactions();
+}

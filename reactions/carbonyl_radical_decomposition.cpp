@@ -1,11 +1,113 @@
-// Decomposition of carbonyl-substituted, acyl, vinoxy and OCCV radicals.
-// Not generated yet: the class writes nothing.
+// Decomposition of radicals that carry a carbonyl group, each by a fixed rule:
+// carbonyl-substituted alkyl radicals (beta-scission toward the carbonyl, and
+// for aldehydes an H shift from the CHO group followed by loss of CO), acyl
+// radicals (loss of CO), vinoxy radicals (a ketene forms) and OCCV radicals
+// (re-arranged to their acyl form, then loss of CO).
+#include <vector>
+
 #include "generator/rxn_generator.h"
+#include "generator/site_library.h"
+#include "properties/groups.h"
 
-void rxnGenerator::genRvDcmpCarbonylRad(const molecule&) {}
+void rxnGenerator::genRvDcmpCarbonylRad(const molecule& s) {
+  const molecInfo& info = s.info;
+  const int a = info.firstRadCenter();
+  const int c = info.findAtom(6, 8, 2);
+  if (a < 0 || c < 0) return;
+  std::vector<int> path;
+  const int d = info.findPath(a, c, path);
+  if (d < 2) return;
 
-void rxnGenerator::genRvDcmpRCO(const molecule&) {}
+  molecule first;
+  molecule second;
+  const int n = splitAtBond(s, path[1], path[2], first, second, 1);
+  if (n >= 1) {
+    const std::string label =
+        info.atoms[path[1]].nBonds > 2 ? "Rv/Dcmp/.CC(-C)C" : "Rv/Dcmp/.CC-C";
+    appendSplitReaction(s, addSplitProducts(n, first, second), label, 0);
+  }
 
-void rxnGenerator::genRvDcmpVinoxy(const molecule&) {}
+  // The aldehydic H moves to the radical centre through a ring of d + 2 atoms;
+  // the acyl radical formed loses CO at once.
+  if ((d == 3 || d == 4) && info.atoms[c].getNumH() >= 1) {
+    groupAtom environment;
+    s.getGroupAtom(a, environment);
+    const rxnSiteList& isom = sites->list("Isom");
+    const int position = isom.findSite(environment);
+    if (position >= 0) {
+      const std::string& siteName = isom.site(position).name;
+      molecule shifted = s;
+      shifted.name.clear();
+      --shifted.info.atoms[a].radical;
+      ++shifted.info.atoms[c].radical;
+      shifted.makeUnique();
+      const int acyl = shifted.info.firstRadCenter();
+      const int partner = acyl < 0 ? -1 : shifted.info.findNeighbor(acyl, 6);
+      const int m = partner < 0 ? 0 : splitAtBond(shifted, acyl, partner, first, second, 0);
+      if (m >= 1) {
+        const std::string label = "Isom/R/" + std::to_string(d + 2) + siteName.substr(0, 1) + "t";
+        appendSplitReaction(s, addSplitProducts(m, first, second), label, 0);
+      }
+    }
+  }
+  flushReactions();
+}
 
-void rxnGenerator::genRvDcmpOCCV(const molecule&) {}
+void rxnGenerator::genRvDcmpRCO(const molecule& s) {
+  const int w = s.info.firstRadCenter();
+  const int x = w < 0 ? -1 : s.info.findNeighbor(w, 6);
+  if (x < 0) return;
+  // Primary, secondary or tertiary by the carbons on the alkyl radical formed.
+  const int k = s.info.atoms[x].nBonds - 1;
+  molecule first;
+  molecule second;
+  const int n = splitAtBond(s, x, w, first, second, 0);
+  if (n < 1) return;
+  const char* degree = k == 3 ? "t" : k == 2 ? "s" : "p";
+  appendSplitReaction(s, addSplitProducts(n, first, second), std::string("Rv/Dcmp/RCO") + degree,
+                      0);
+  flushReactions();
+}
+
+void rxnGenerator::genRvDcmpVinoxy(const molecule& s) {
+  const molecInfo& info = s.info;
+  const int r = info.firstRadCenter();
+  const int c = r < 0 ? -1 : info.findNeighborBondedTo(r, 6, 2, 8);
+  if (c < 0) return;
+  const int o = info.findNeighborByOrder(c, 8, 2);
+  // The carbonyl carbon's third bond breaks: to a heavy atom, or to its H.
+  int v = -1;
+  const atomInfo& carbon = info.atoms[c];
+  if (carbon.nBonds >= 3) {
+    for (int k = 0; k < carbon.nBonds && v < 0; ++k) {
+      const int p = carbon.bonds[k].nbrIndex;
+      if (p != o && p != r) v = p;
+    }
+  }
+  molecule first;
+  molecule second;
+  const int n = splitAtBond(s, c, v, first, second, 1);
+  if (n < 1) return;
+  std::string label = v < 0 ? "Rv/Dcmp/.CC(-H)C" : "Rv/Dcmp/.CC(-C)C";
+  if (v >= 0 && info.atoms[v].element == 8) label = "Rv/Dcmp/.CC-OH";
+  appendSplitReaction(s, addSplitProducts(n, first, second), label, 1);
+  flushReactions();
+}
+
+void rxnGenerator::genRvDcmpOCCV(const molecule& s) {
+  // O=C=C-C. is written as its acyl resonance form .C(=O)-C=C, which loses CO.
+  molecule acyl = s;
+  molecInfo& info = acyl.info;
+  const int h = info.firstRadCenter();
+  const int b = info.findAtom(6, 8, 2);
+  const int x = b < 0 ? -1 : info.findNeighbor(b, 6);
+  if (h < 0 || x < 0 || info.getBondOrder(b, x) < 2 || info.getBondOrder(x, h) < 1) return;
+  info.lowerBondOrder(b, x);
+  info.raiseBondOrder(x, h);
+  molecule first;
+  molecule second;
+  const int n = splitAtBond(acyl, x, b, first, second, 0);
+  if (n < 1) return;
+  appendSplitReaction(s, addSplitProducts(n, first, second), "Rv/Dcmp/OCCV", 0);
+  flushReactions();
+}

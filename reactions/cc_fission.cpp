@@ -1,9 +1,146 @@
-// C-C fission of stable molecules.
-// Not generated yet: the class writes nothing.
+// C-C fission of stable molecules: one single bond breaks into two radicals
+// (or, in a ring, into an open-chain isomer). Written in the fission
+// direction; the "Rv/" labels name the recombination rates.
+#include <algorithm>
+
 #include "generator/rxn_generator.h"
+#include "generator/site_library.h"
+#include "properties/groups.h"
 
-void rxnGenerator::genRvDcmpMolecule(const molecule&) {}
+namespace {
 
-void rxnGenerator::genRvDcmpCycEther(const molecule&) {}
+bool hasName(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
 
-void rxnGenerator::genRvDcmpAlphaCC(const molecule&) {}
+}  // namespace
+
+void rxnGenerator::genRvDcmpMolecule(const molecule& s) {
+  const rxnSiteList& decomp = sites->list("Decomp");
+  const molecInfo& info = s.info;
+
+  // A bond is a candidate only when both leaving radicals are "Decomp" sites;
+  // the ranks measure how stable they are.
+  tripleList candidates;
+  int best = 0;
+  for (int i = 0; i < info.nAtoms; ++i) {
+    const atomInfo& atom = info.atoms[i];
+    for (int k = 0; k < atom.nBonds; ++k) {
+      const int j = atom.bonds[k].nbrIndex;
+      if (atom.bonds[k].order != 1 || j <= i) continue;
+      groupAtom side;
+      info.getGroupAtomWithout(i, j, side);
+      const int siteI = decomp.findSite(side);
+      info.getGroupAtomWithout(j, i, side);
+      const int siteJ = decomp.findSite(side);
+      if (siteI < 0 || siteJ < 0) continue;
+      const int sum = decomp.site(siteI).rank + decomp.site(siteJ).rank;
+      candidates.addUnique(sum, i, j);
+      best = std::max(best, sum);
+    }
+  }
+  if (candidates.items.empty()) return;
+
+  const int threshold = best - decomp.window;
+  for (const intTriple& bond : candidates.items) {
+    if (bond.a < threshold) continue;
+    molecule first;
+    molecule second;
+    const int n = splitAtBond(s, bond.b, bond.c, first, second, 0);
+    if (n < 1) continue;
+    const std::vector<std::string> names = addSplitProducts(n, first, second);
+    if (countRepeatedReaction(n, names) != 0) continue;
+    std::string label = "Rv/Dcmp/C-C";
+    if (n == 1)
+      label = "Dcmp/CycC-C";
+    else if (hasName(names, "CH3"))
+      label = "Rv/Dcmp/C-Me";
+    appendSplitReaction(s, names, label, 1);
+  }
+  flushReactions();
+}
+
+void rxnGenerator::genRvDcmpCycEther(const molecule& s) {
+  const int oxygen = s.findAtomByGroup("O/C2", *groups);
+  if (oxygen < 0 || !s.isRingAtom(oxygen) || s.info.atoms[oxygen].nBonds != 2) return;
+  const rxnSiteList& decomp = sites->list("Decomp");
+
+  // The best exocyclic substituent on the carbons next to the ring oxygen; a
+  // leaving group the "Decomp" list does not know still scores 10.
+  int best = 0;
+  int leaving = -1;
+  int host = -1;
+  for (int k = 0; k < 2; ++k) {
+    const int x = s.info.atoms[oxygen].bonds[k].nbrIndex;
+    const atomInfo& atom = s.info.atoms[x];
+    for (int slot = 0; slot < atom.nBonds; ++slot) {
+      const int f = atom.bonds[slot].nbrIndex;
+      if (s.isRingAtom(f)) continue;
+      groupAtom side;
+      s.info.getGroupAtomWithout(f, x, side);
+      const int position = decomp.findSite(side);
+      const int score = position < 0 ? 10 : decomp.site(position).rank;
+      if (score <= best) continue;
+      best = score;
+      leaving = f;
+      host = x;
+    }
+  }
+  if (leaving < 0) return;
+
+  molecule first;
+  molecule second;
+  if (splitAtBond(s, leaving, host, first, second, 0) != 2) return;
+  // The ring radical opens at the oxygen: its C-O bond on the far side breaks
+  // and the radical carbon becomes a carbonyl carbon.
+  molecInfo& ring = second.info;
+  const int o = second.findAtomByGroup("O/C2", *groups);
+  const int g = ring.firstRadCenter();
+  if (o < 0 || g < 0 || ring.getBondOrder(o, g) != 1 || ring.atoms[o].nBonds != 2) return;
+  const int h = ring.atoms[o].bonds[0].nbrIndex == g ? ring.atoms[o].bonds[1].nbrIndex
+                                                     : ring.atoms[o].bonds[0].nbrIndex;
+  ring.removeBond(o, h);
+  ring.raiseBondOrder(g, o);
+  second.cyclic = 0;
+
+  appendSplitReaction(s, addSplitProducts(2, first, second), "Rv/Dcmp/C-C", 1);
+  flushReactions();
+}
+
+void rxnGenerator::genRvDcmpAlphaCC(const molecule& s) {
+  const int carbonyl = s.info.findAtom(6, 8, 2);
+  if (carbonyl < 0) return;
+  if (s.cyclic != 0 && s.isRingAtom(carbonyl)) return;
+
+  std::vector<int> partners;
+  const atomInfo& atom = s.info.atoms[carbonyl];
+  for (int k = 0; k < atom.nBonds; ++k)
+    if (atom.bonds[k].order == 1) partners.push_back(atom.bonds[k].nbrIndex);
+
+  for (int p : partners) {
+    molecule first;
+    molecule second;
+    molecule third;
+    int n = splitAtBond(s, p, carbonyl, first, second, 0);
+    if (n < 1) continue;
+    if (n == 2) {
+      // An acid or ester acyl radical loses its single-bonded oxygen too,
+      // leaving CO.
+      const molecule acyl = second;
+      const int c = acyl.info.findAtom(6, 8, 2);
+      if (c < 0) continue;
+      const atomInfo& acylC = acyl.info.atoms[c];
+      for (int k = 0; k < acylC.nBonds; ++k) {
+        if (acylC.bonds[k].order != 1 || acylC.bonds[k].nbrElement != 8) continue;
+        if (splitAtBond(acyl, c, acylC.bonds[k].nbrIndex, second, third, 0) == 2) n = 3;
+        break;
+      }
+    }
+    const std::vector<std::string> names = addSplitProducts(n, first, second, &third);
+    if (countRepeatedReaction(n, names) != 0) continue;
+    // Methyl and formyl recombine faster than larger radicals.
+    const bool small = hasName(names, "CH3") || hasName(names, "HCO");
+    appendSplitReaction(s, names, small ? "Rv/Dcmp/C-Me" : "Rv/Dcmp/C-C", 0);
+  }
+  flushReactions();
+}
