@@ -1,5 +1,31 @@
-// O-O fission of hydroperoxides.
-// Not generated yet: the class writes nothing.
+// O-O fission of hydroperoxides, written as the recombination RO + OH =
+// ROOH: reversible, and in its fall-off form when the tuning library asks.
 #include "generator/rxn_generator.h"
+#include "generator/tune_library.h"
 
-void rxnGenerator::genRcmbROOH(const molecule&, double) {}
+void rxnGenerator::genRcmbROOH(const molecule& s, double shift) {
+  const std::pair<double, double> coefficients = tuning->param("ROOH/dA0/dA1");
+  // The hydroxyl oxygen of the first -O-OH group.
+  const int hydroxyl = s.info.findTerminalAtom(8, 8, 1);
+  const int inner = hydroxyl < 0 ? -1 : s.info.findNeighbor(hydroxyl, 8);
+  if (inner < 0) return;
+  molecule oh, alkoxy;
+  if (splitAtBond(s, hydroxyl, inner, oh, alkoxy, 0) != 2) return;
+  addProduct(oh);
+  addProduct(alkoxy);
+
+  rxnRecord record;
+  record.clear();
+  record.reactants = {oh.name, alkoxy.name};
+  record.products.push_back(s.name);
+  record.reversible = 1;
+  if (tuning->param("ROOH/FallOff").first > 0) {
+    record.label = "Troe/Rcmb/RO-OH";
+    // The adduct of the recombination is the hydroperoxide itself.
+    setFallOffBlock(record, s.info.nAtoms, shift, coefficients.first, coefficients.second);
+  } else {
+    record.label = "Rcmb/RO-OH";
+  }
+  currentReactions.push_back(record);
+  flushReactions();
+}
