@@ -1,5 +1,116 @@
-// H abstraction from input fuels by the reagents of the "Habs" sites.
-// Not generated yet: the class writes nothing.
+// H abstraction from input fuels by the reagents of the "Habs" sites, and the
+// site and reagent steps that every H-abstraction class shares.
+//
+// F + X = R + XH: one reaction per reactive atom and per reagent its site
+// admits. Equivalent atoms give the same canonical radical, so the second one
+// only raises the path count of the first one's reactions. The reagent "RO2"
+// stands for every peroxy radical of the molecule library whose reactions are
+// present; its co-product is that radical's hydroperoxide.
 #include "generator/rxn_generator.h"
+#include "generator/site_library.h"
+#include "generator/species_store.h"
 
-void rxnGenerator::genHabsFuel(const molecule&) {}
+#include <algorithm>
+
+namespace {
+
+const char* const libraryPeroxyReagent = "RO2";
+
+// A carbon radical centre with single bonds only is an alkyl-type fuel
+// radical: the peroxy classes and R + O2 start from it. Alkoxy (O-H site)
+// and vinylic radicals are not.
+bool isAlkylTypeCentre(const molecInfo& info, int c) {
+  if (c < 0 || info.atoms[c].element != 6) return false;
+  const atomInfo& atom = info.atoms[c];
+  for (int k = 0; k < atom.nBonds; ++k)
+    if (atom.bonds[k].order != 1) return false;
+  return true;
+}
+
+}  // namespace
+
+int rxnGenerator::habsSiteOf(const molecule& s, int a) {
+  groupAtom environment;
+  s.getGroupAtom(a, environment);
+  return sites->list("Habs").findSite(environment);
+}
+
+bool rxnGenerator::makeHabsRadical(const molecule& s, int a, molecule& radical) const {
+  // A site pattern on an atom without hydrogen would make a structure with a
+  // negative hydrogen count; such an atom has nothing to give.
+  if (a < 0 || a >= s.info.nAtoms || s.info.atoms[a].getNumH() < 1) return false;
+  radical = s;
+  return radical.setRadicalAt(a) == 0;
+}
+
+void rxnGenerator::appendHabsReactions(const molecule& s, const std::string& radical,
+                                       int sitePosition, int nEntries, bool fuel) {
+  const rxnSiteList& habs = sites->list("Habs");
+  const rxnSite& site = habs.site(sitePosition);
+  const std::vector<reagentEntry>& table = habs.reagentTable.entries;
+  const std::set<std::string>& admitted = fuel ? site.fuelReagents : site.reagents;
+  const int n = std::min<int>(nEntries, static_cast<int>(table.size()));
+  rxnRecord record;
+  for (int k = 0; k < n; ++k) {
+    const reagentEntry& entry = table[k];
+    if (admitted.count(entry.reagent) == 0) continue;
+    if (fuel && entry.reagent == libraryPeroxyReagent) {
+      appendHabsByLibraryRO2(s, radical, site.name, entry.reversible);
+      continue;
+    }
+    record.clear();
+    record.reactants = {s.name, entry.reagent};
+    record.products = {radical, entry.coProduct};
+    record.label = "Habs/by-" + entry.reagent + "/" + site.name;
+    record.reversible = entry.reversible;
+    currentReactions.push_back(record);
+  }
+}
+
+void rxnGenerator::appendHabsByLibraryRO2(const molecule& s, const std::string& radical,
+                                          const std::string& siteName, int reversible) {
+  rxnRecord record;
+  // Registering a hydroperoxide may change the library: walk a copy.
+  for (const speciesLibEntry& peroxy : store->library.entries()) {
+    if (!peroxy.isLibRO2()) continue;
+    molecule hydroperoxide;
+    hydroperoxide.set(peroxy.structure, "");
+    hydroperoxide.clearRadical();
+    std::string coProduct;
+    if (store->lookupStatus(hydroperoxide, coProduct) != statusLibRxn) {
+      // A hydroperoxide the library lacks is made only for the fuels' own
+      // peroxy radicals; any other library peroxy radical is left out.
+      molecule p;
+      p.set(peroxy.structure, peroxy.name);
+      p.makeUnique();
+      if (!isPrimaryPeroxy(p)) continue;
+      addProduct(hydroperoxide);
+      coProduct = hydroperoxide.name;
+    }
+    record.clear();
+    record.reactants = {s.name, peroxy.name};
+    record.products = {radical, coProduct};
+    record.label = std::string("Habs/by-") + libraryPeroxyReagent + "/" + siteName;
+    record.reversible = reversible;
+    currentReactions.push_back(record);
+  }
+}
+
+void rxnGenerator::genHabsFuel(const molecule& f) {
+  const std::string prefix = namePrefix(f);
+  const rxnSiteList& habs = sites->list("Habs");
+  for (int i = 0; i < f.info.nAtoms; ++i) {
+    const int position = habsSiteOf(f, i);
+    if (position < 0) continue;
+    molecule r;
+    if (!makeHabsRadical(f, i, r)) continue;
+    registerProduct(r, prefix + r.getBaseName(*groups, *types));
+    if (isAlkylTypeCentre(r.info, r.info.firstRadCenter()) &&
+        fuelRadicals.findByName(r.name) == speciesLibrary::npos)
+      fuelRadicals.append(speciesLibEntry(r, *groups));
+    if (countRepeatedProduct(r.name)) continue;
+    appendHabsReactions(f, r.name, position, static_cast<int>(habs.reagentTable.entries.size()),
+                        true);
+  }
+  flushReactions();
+}

@@ -25,6 +25,36 @@ molecule canonical(const std::string& smiles, const std::string& name) {
   return m;
 }
 
+std::string siteListText(const std::string& key, int window, int nStable,
+                         const std::vector<std::string>& reagentTable,
+                         const std::vector<siteSpec>& sites) {
+  std::ostringstream out;
+  out << "[" << key << "] reagentMast{ " << nStable;
+  for (const std::string& entry : reagentTable) out << " " << entry;
+  out << " }\nrxnSiteList{ " << window << " " << sites.size() << "\n";
+  for (const siteSpec& site : sites) {
+    molecule example;  // atoms in the order of the line notation
+    if (example.setBySMILES(site.smiles, shippedGroups(), shippedTypes()) != 0 ||
+        site.atom < 0 || site.atom >= example.info.nAtoms)
+      throw std::runtime_error("bad site example " + site.smiles);
+    groupAtom g;
+    example.getGroupAtom(site.atom, g);
+    out << "[" << site.name << "] " << site.rank << " groupAtom{ " << g.element << " "
+        << g.radical << " " << g.nNeighbors;
+    for (int k = 0; k < g.nNeighbors; ++k) {
+      const groupNeighbor& n = g.neighbors[k];
+      out << " groupNeighbor{ " << n.order << " " << n.element << " " << n.multiOrder;
+      if (n.multiOrder > 0) out << " " << n.multiElement;
+      out << " }";
+    }
+    out << " } reagentList{";
+    for (const std::string& reagent : site.reagents) out << " " << reagent;
+    out << " }\n";
+  }
+  out << "}\n";
+  return out.str();
+}
+
 writtenReaction parseReactionLine(const std::string& line) {
   writtenReaction r;
   r.line = line;
@@ -146,6 +176,17 @@ std::string reactionRun::unbalanced(const writtenReaction& r) const {
     if (c.second != 0)
       problem += "element " + std::to_string(c.first) + " off by " + std::to_string(c.second) + "; ";
   return problem;
+}
+
+std::multiset<std::string> reactionRun::smilesOf(const std::vector<std::string>& names) const {
+  std::multiset<std::string> out;
+  for (const std::string& name : names) {
+    const molecInfo* s = structureOf(name);
+    molecule m;
+    if (s != nullptr) m.set(*s, name);
+    out.insert(s == nullptr ? "?" : m.getSMILES());
+  }
+  return out;
 }
 
 std::vector<std::string> reactionRun::queuedNames() const {

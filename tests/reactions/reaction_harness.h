@@ -8,6 +8,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,6 +41,23 @@ const typeLibrary& shippedTypes();
 
 /// A canonical molecule from line notation, named `name` (its base name when empty).
 molecule canonical(const std::string& smiles, const std::string& name = "");
+
+/// One site of a site list written for a test: the environment of atom
+/// `atom` (counted in the line notation from 0) of an example molecule.
+struct siteSpec {
+  std::string name;
+  int rank = 0;
+  std::string smiles;
+  int atom = 0;
+  std::vector<std::string> reagents;
+};
+
+/// One rxn_site.dat block: key, window, nStable, reagent table entries
+/// ("OH/H2O/Y") and sites, each pattern exactly the environment the
+/// generator computes for the example atom.
+std::string siteListText(const std::string& key, int window, int nStable,
+                         const std::vector<std::string>& reagentTable,
+                         const std::vector<siteSpec>& sites);
 
 /// One line of the reaction file, split into its fields.
 struct writtenReaction {
@@ -98,6 +116,8 @@ class reactionRun {
   bool isSpecies(const std::string& name, const std::string& smiles) const;
   /// Empty when both sides have the same element counts; otherwise what differs.
   std::string unbalanced(const writtenReaction& r) const;
+  /// Canonical line notations of the named species (unknown names give "?").
+  std::multiset<std::string> smilesOf(const std::vector<std::string>& names) const;
   /// Names of the queued species, front first.
   std::vector<std::string> queuedNames() const;
 
