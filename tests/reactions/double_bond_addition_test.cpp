@@ -1,0 +1,187 @@
+// Additions to C=C double bonds: H addition with loss of a substituent,
+// O-atom addition and fission of the adduct, HO2 addition to alkene fuels.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reaction_harness.h"
+
+using namespace rxtest;
+
+namespace {
+
+using classMethod = void (rxnGenerator::*)(const molecule&);
+
+/// Runs one class on the species "S" in a fresh generator; the lines it
+/// wrote, each checked for element balance.
+std::vector<writtenReaction> runOn(reactionRun& run, const std::string& smiles, classMethod method) {
+  const molecule s = run.species(smiles, "S");
+  run.start();
+  (run.gen.*method)(s);
+  EXPECT_TRUE(run.gen.currentReactions.empty());
+  const std::vector<writtenReaction> lines = run.reactions();
+  EXPECT_EQ(run.gen.reactionCount, static_cast<int>(lines.size()));
+  for (const writtenReaction& r : lines) EXPECT_EQ(run.unbalanced(r), "") << r.line;
+  return lines;
+}
+
+/// True when the names are exactly the species of the line notations, in order.
+bool sameSpecies(const reactionRun& run, const std::vector<std::string>& names,
+                 const std::vector<std::string>& smiles) {
+  if (names.size() != smiles.size()) return false;
+  for (std::size_t k = 0; k < names.size(); ++k)
+    if (!run.isSpecies(names[k], smiles[k])) return false;
+  return true;
+}
+
+struct expectedLine {
+  std::vector<std::string> products;  // line notations, in order
+  double factor;
+};
+
+struct classCase {
+  const char* smiles;
+  std::vector<expectedLine> lines;  // in any order
+};
+
+/// Checks reactants [S, reagent], label and Y/N of every line, and that the
+/// lines are the expected ones (products in order, path count), in any order:
+/// the order of the double bonds is that of the canonical structure.
+void checkCases(const std::vector<classCase>& cases, classMethod method, const std::string& reagent,
+                const std::string& reversible, const std::string& label) {
+  for (const classCase& c : cases) {
+    SCOPED_TRACE(c.smiles);
+    reactionRun run;
+    const std::vector<writtenReaction> lines = runOn(run, c.smiles, method);
+    ASSERT_EQ(lines.size(), c.lines.size());
+    std::vector<bool> matched(lines.size(), false);
+    for (const writtenReaction& line : lines) {
+      EXPECT_EQ(line.reactants, (std::vector<std::string>{"S", reagent}));
+      EXPECT_EQ(line.label, label);
+      EXPECT_EQ(line.reversible, reversible);
+    }
+    for (const expectedLine& expected : c.lines) {
+      bool found = false;
+      for (std::size_t k = 0; k < lines.size() && !found; ++k) {
+        if (matched[k] || lines[k].factor != expected.factor ||
+            !sameSpecies(run, lines[k].products, expected.products))
+          continue;
+        matched[k] = found = true;
+      }
+      EXPECT_TRUE(found) << "no line gives " << expected.products[0] << " with factor "
+                         << expected.factor;
+    }
+  }
+}
+
+}  // namespace
+
+TEST(AdditionElimination, HAddsAndTheFirstSingleBondedSubstituentLeaves) {
+  checkCases(
+      {
+          {"C=C", {}},                                      // no carbon with a substituent
+          {"C=CC", {{{"C=C", "[CH3]"}, 1}}},                // only the CH end loses its methyl
+          {"C=CCC", {{{"C=C", "C[CH2]"}, 1}}},
+          {"CC=CC", {{{"C=CC", "[CH3]"}, 2}}},              // both ends alike: one line, two paths
+          {"C=C(C)C", {{{"C=CC", "[CH3]"}, 1}}},            // one substituent taken per carbon
+          {"C=CCC=CC",                                      // each double bond, each end
+           {{{"C=C", "[CH2]C=CC"}, 1}, {{"C=CC", "[CH2]C=C"}, 1}, {{"C=CCC=C", "[CH3]"}, 1}}},
+          {"C1=CCCCC1", {{{"[CH2]CCCC=C"}, 2}}},            // a ring bond opens: one product
+          {"CC", {}},
+      },
+      &rxnGenerator::genAdElH, "H", "Y", "AdEl/H/DB");
+}
+
+TEST(AdditionElimination, WritesTheLineOfTheWorkedExample) {
+  reactionRun run;
+  runOn(run, "C=CC", &rxnGenerator::genAdElH);
+  ASSERT_EQ(run.reactions().size(), 1u);
+  EXPECT_EQ(run.reactions()[0].line, " S H = C2H4 CH3 $ AdEl/H/DB 0 1 Y");
+}
+
+TEST(OxygenAddition, TheLessSubstitutedCarbonTakesTheOxygen) {
+  // A terminal CH2 becomes a formyl group that leaves; a substituted carbon
+  // becomes a carbonyl that expels its best leaving group.
+  const std::vector<classCase> nosb = {
+      {"C=C", {{{"[CH3]", "[CH]=O"}, 1}}},
+      {"C=CC", {{{"C[CH2]", "[CH]=O"}, 1}}},
+      {"C=C(C)C", {{{"C[CH]C", "[CH]=O"}, 1}}},
+      // The new formyl group leaves, not the ketone's acetyl group.
+      {"C=CC(C)=O", {{{"[CH2]C(C)=O", "[CH]=O"}, 1}}},
+      {"CC", {}},
+  };
+  checkCases(nosb, &rxnGenerator::genAdtnODB, "O", "N", "Adtn/O/DB/nosb");
+  const std::vector<classCase> oneSubstituent = {
+      {"CC=CC", {{{"C[CH]C=O", "[CH3]"}, 1}}},
+      {"CC=C(C)C", {{{"C[C](C)C=O", "[CH3]"}, 1}}},
+      {"C1=CCCCC1", {}},  // the only leaving group is a ring bond: nothing written
+  };
+  checkCases(oneSubstituent, &rxnGenerator::genAdtnODB, "O", "N", "Adtn/O/DB/R");
+  const std::vector<classCase> twoSubstituents = {
+      // Ethyl ("Decomp" site p) leaves before methyl (CH3, lower rank).
+      {"CCC(C)=C(C)CC", {{{"CC[C](C)C(C)=O", "C[CH2]"}, 1}}},
+      // In a ring species an exocyclic methyl leaves before a ring bond opens.
+      {"CC1=C(C)CCCC1", {{{"C[C]1CCCCC1=O", "[CH3]"}, 1}}},
+  };
+  checkCases(twoSubstituents, &rxnGenerator::genAdtnODB, "O", "N", "Adtn/O/DB/2Ror1V");
+}
+
+TEST(OxygenAddition, OnlyTheFirstDoubleBondAndNothingWithoutAScoredLeavingGroup) {
+  reactionRun run;
+  EXPECT_EQ(runOn(run, "C=CCC=CC", &rxnGenerator::genAdtnODB).size(), 1u);
+
+  // Without a "Decomp" site for the leaving radical a substituted carbon
+  // gives no reaction, while a terminal CH2 needs none.
+  const char* noDecompSites = "[Decomp] reagentMast{ 0 } rxnSiteList{ 0 0 } ";
+  reactionRun bare;
+  bare.useSites(noDecompSites);
+  EXPECT_TRUE(runOn(bare, "CC=CC", &rxnGenerator::genAdtnODB).empty());
+  reactionRun bareTerminal;
+  bareTerminal.useSites(noDecompSites);
+  EXPECT_EQ(runOn(bareTerminal, "C=CC", &rxnGenerator::genAdtnODB).size(), 1u);
+}
+
+TEST(Ho2Addition, EveryEndOfEveryDoubleBondByItsSubstitution) {
+  struct {
+    const char* smiles;
+    const char* label;
+    std::vector<expectedLine> lines;
+  } cases[] = {
+      {"C=C", "Adtn/HO2/DB/nosb", {{{"[CH2]COO"}, 2}}},
+      {"C=CC", "Adtn/HO2/DB/R", {{{"C[CH]COO"}, 1}, {{"[CH2]C(C)OO"}, 1}}},
+      {"CC=CC", "Adtn/HO2/DB/2R", {{{"C[CH]C(C)OO"}, 2}}},
+      {"C=C(C)C", "Adtn/HO2/DB/2R", {{{"C[C](C)COO"}, 1}, {{"[CH2]C(C)(C)OO"}, 1}}},
+      {"CC=C(C)C", "Adtn/HO2/DB/more", {{{"C[C](C)C(C)OO"}, 1}, {{"C[CH]C(C)(C)OO"}, 1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.smiles);
+    checkCases({{c.smiles, c.lines}}, &rxnGenerator::genAdtnHO2DB, "HO2", "Y", c.label);
+  }
+}
+
+TEST(Ho2Addition, RegistersTheOhAdductsAsFuelRadicalsOnce) {
+  reactionRun run;
+  runOn(run, "C=CC", &rxnGenerator::genAdtnHO2DB);
+  const char* adducts[] = {"OC[CH]C", "[CH2]C(C)O", "C[CH]COO", "[CH2]C(C)OO"};
+  const std::vector<std::string> queued = run.queuedNames();
+  ASSERT_EQ(queued.size(), 4u);
+  for (const char* adduct : adducts) {
+    bool found = false;
+    for (const std::string& name : queued) found = found || run.isSpecies(name, adduct);
+    EXPECT_TRUE(found) << adduct;
+  }
+  ASSERT_EQ(run.gen.fuelRadicals.size(), 2);
+  EXPECT_TRUE(run.gen.isPrimaryRadical(canonical(adducts[0])));
+  EXPECT_TRUE(run.gen.isPrimaryRadical(canonical(adducts[1])));
+
+  // Both ends of 2-butene give the same OH adduct: listed once. A second
+  // call adds nothing more.
+  reactionRun butene;
+  const molecule s = butene.species("CC=CC", "S");
+  butene.start();
+  butene.gen.genAdtnHO2DB(s);
+  butene.gen.genAdtnHO2DB(s);
+  EXPECT_EQ(butene.gen.fuelRadicals.size(), 1);
+  EXPECT_EQ(butene.queuedNames().size(), 2u);
+}

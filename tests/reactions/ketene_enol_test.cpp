@@ -1,0 +1,116 @@
+// Ketenes and enols: H, O and OH additions to a ketene with loss of CO or
+// CO2, and the enol-keto isomerisation, plain and H-atom assisted.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reaction_harness.h"
+
+using namespace rxtest;
+
+namespace {
+
+/// Runs one class on the species "S"; the lines it wrote, each checked for
+/// element balance and for being irreversible.
+std::vector<writtenReaction> runOn(reactionRun& run, const std::string& smiles,
+                                   void (rxnGenerator::*method)(const molecule&)) {
+  const molecule s = run.species(smiles, "S");
+  run.start();
+  (run.gen.*method)(s);
+  const std::vector<writtenReaction> lines = run.reactions();
+  EXPECT_EQ(run.gen.reactionCount, static_cast<int>(lines.size()));
+  for (const writtenReaction& r : lines) {
+    EXPECT_EQ(run.unbalanced(r), "") << r.line;
+    EXPECT_EQ(r.reversible, "N") << r.line;
+    EXPECT_EQ(r.factor, 1.0) << r.line;
+  }
+  return lines;
+}
+
+}  // namespace
+
+TEST(KeteneAddition, HOAndOhAddThenCoOrCo2Leaves) {
+  struct {
+    const char* ketene;
+    const char* alkyl;     // H addition and OH addition: the radical of the CH side
+    const char* carbonyl;  // O addition
+  } cases[] = {
+      {"C=C=O", "[CH3]", "C=O"},
+      {"CC=C=O", "C[CH2]", "CC=O"},
+      {"CC(C)=C=O", "C[CH]C", "CC(C)=O"},
+      {"O=C=CC=O", "[CH2]C=O", "O=CC=O"},  // a ketene that also carries an aldehyde group
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ketene);
+    reactionRun run;
+    const std::vector<writtenReaction> lines = runOn(run, c.ketene, &rxnGenerator::genAdtnKetene);
+    ASSERT_EQ(lines.size(), 3u);
+    const struct {
+      const char* reagent;
+      const char* label;
+      std::vector<std::string> products;
+    } expected[] = {
+        {"H", "Adtn/H/C=C=O", {c.alkyl, "[C]=O"}},
+        {"O", "Adtn/O/C=C=O", {c.carbonyl, "[C]=O"}},
+        {"OH", "Adtn/OH/C=C=O", {"O=C=O", c.alkyl}},
+    };
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(lines[k].reactants, (std::vector<std::string>{"S", expected[k].reagent}));
+      EXPECT_EQ(lines[k].label, expected[k].label);
+      ASSERT_EQ(lines[k].products.size(), 2u) << lines[k].line;
+      for (int p = 0; p < 2; ++p)
+        EXPECT_TRUE(run.isSpecies(lines[k].products[p], expected[k].products[p])) << lines[k].line;
+    }
+  }
+}
+
+TEST(KeteneAddition, KeteneLinesUseTheLibraryNames) {
+  reactionRun run;
+  const std::vector<writtenReaction> lines = runOn(run, "C=C=O", &rxnGenerator::genAdtnKetene);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].line, " S H = CH3 CO $ Adtn/H/C=C=O 0 1 N");
+  EXPECT_EQ(lines[1].line, " S O = CH2O CO $ Adtn/O/C=C=O 0 1 N");
+  EXPECT_EQ(lines[2].line, " S OH = CO2 CH3 $ Adtn/OH/C=C=O 0 1 N");
+  EXPECT_TRUE(run.queuedNames().empty());
+
+  reactionRun none;
+  EXPECT_TRUE(runOn(none, "C=CC=O", &rxnGenerator::genAdtnKetene).empty());
+}
+
+TEST(EnolKeto, TheHydroxylHydrogenMovesToTheOtherCarbon) {
+  struct {
+    const char* enol;
+    const char* keto;
+  } cases[] = {
+      {"C=CO", "CC=O"},
+      {"CC=CO", "CCC=O"},
+      {"C=C(C)O", "CC(C)=O"},
+      {"OC=CCO", "O=CCCO"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.enol);
+    reactionRun run;
+    const std::vector<writtenReaction> lines = runOn(run, c.enol, &rxnGenerator::genEnol);
+    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines[0].products.size(), 1u);
+    const std::string keto = lines[0].products[0];
+    EXPECT_TRUE(run.isSpecies(keto, c.keto)) << lines[0].line;
+    EXPECT_EQ(lines[0].reactants, (std::vector<std::string>{"S"}));
+    EXPECT_EQ(lines[0].label, "Isom/Enol");
+    EXPECT_EQ(lines[1].reactants, (std::vector<std::string>{"S", "H"}));
+    EXPECT_EQ(lines[1].products, (std::vector<std::string>{keto, "H"}));
+    EXPECT_EQ(lines[1].label, "Adtn/H/Enol");
+  }
+}
+
+TEST(EnolKeto, VinylAlcoholGivesAcetaldehydeAndANonEnolNothing) {
+  reactionRun run;
+  const std::vector<writtenReaction> lines = runOn(run, "C=CO", &rxnGenerator::genEnol);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].line, " S = CH3CHO $ Isom/Enol 0 1 N");
+  EXPECT_EQ(lines[1].line, " S H = CH3CHO H $ Adtn/H/Enol 0 1 N");
+
+  reactionRun allylAlcohol;
+  EXPECT_TRUE(runOn(allylAlcohol, "C=CCO", &rxnGenerator::genEnol).empty());
+}
