@@ -1,0 +1,79 @@
+// Shared by the tests of the bond-fission and decomposition classes: runs one
+// class on one species through a real generator and compares the lines it
+// writes with expected lines given by label and product structures.
+#ifndef BRALO_TESTS_REACTIONS_FISSION_CASES_H
+#define BRALO_TESTS_REACTIONS_FISSION_CASES_H
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reaction_harness.h"
+
+namespace rxtest {
+
+using reactionClass = void (rxnGenerator::*)(const molecule&);
+
+/// One expected reaction line: label, products as line notation in the
+/// order written, path count and Y/N.
+struct expectedLine {
+  std::string label;
+  std::vector<std::string> products;
+  double factor;
+  std::string reversible;
+};
+
+/// Runs the class on the species (line notation) of a started run; the
+/// lines written. The class must print nothing.
+inline std::vector<writtenReaction> runClass(reactionRun& run, const std::string& smiles,
+                                             reactionClass cls) {
+  const molecule s = run.species(smiles);
+  const std::string printed = captureStdout([&] { (run.gen.*cls)(s); });
+  EXPECT_EQ(printed, "") << smiles;
+  std::vector<writtenReaction> lines = run.reactions();
+  EXPECT_EQ(run.gen.reactionCount, static_cast<int>(lines.size())) << smiles;
+  EXPECT_TRUE(run.gen.currentReactions.empty()) << smiles;
+  for (const writtenReaction& r : lines) {
+    EXPECT_EQ(r.reactants, std::vector<std::string>{s.name}) << r.line;
+    EXPECT_EQ(run.unbalanced(r), "") << r.line;
+  }
+  return lines;
+}
+
+/// Checks the written lines against the expected ones, in order.
+inline void expectLines(const reactionRun& run, const std::vector<writtenReaction>& lines,
+                        const std::vector<expectedLine>& expected, const std::string& what) {
+  ASSERT_EQ(lines.size(), expected.size()) << what;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const writtenReaction& r = lines[k];
+    const expectedLine& e = expected[k];
+    EXPECT_EQ(r.label, e.label) << what << ": " << r.line;
+    EXPECT_EQ(r.factor, e.factor) << what << ": " << r.line;
+    EXPECT_EQ(r.reversible, e.reversible) << what << ": " << r.line;
+    ASSERT_EQ(r.products.size(), e.products.size()) << what << ": " << r.line;
+    for (std::size_t p = 0; p < e.products.size(); ++p)
+      EXPECT_TRUE(run.isSpecies(r.products[p], e.products[p]))
+          << what << ": " << r.line << " product " << p << " is not " << e.products[p];
+  }
+}
+
+/// A run on the shipped libraries, or on the given site library text.
+struct classCase {
+  std::string smiles;
+  std::vector<expectedLine> expected;
+};
+
+inline void checkCases(reactionClass cls, const std::vector<classCase>& cases,
+                       const std::string& sites = "") {
+  for (const classCase& c : cases) {
+    reactionRun run;
+    if (!sites.empty()) run.useSites(sites);
+    run.start();
+    expectLines(run, runClass(run, c.smiles, cls), c.expected, c.smiles);
+  }
+}
+
+}  // namespace rxtest
+
+#endif
