@@ -39,7 +39,7 @@ TEST(KeteneAddition, HOAndOhAddThenCoOrCo2Leaves) {
       {"C=C=O", "[CH3]", "C=O"},
       {"CC=C=O", "C[CH2]", "CC=O"},
       {"CC(C)=C=O", "C[CH]C", "CC(C)=O"},
-      {"O=C=CC=O", "[CH2]C=O", "O=CC=O"},  // a ketene that also carries an aldehyde group
+      {"OCC=C=O", "OC[CH2]", "O=CCO"},  // a hydroxy ketene
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ketene);
