@@ -65,35 +65,19 @@ TEST(HShiftIsomerisation, RingPeroxyShiftsTakeTheRingTuning) {
   params["SemiIR/cHex/6"] = {4.0, -50};
   params["SemiIR/cHex/7"] = {0.5, 25};
   run.start();
-  struct tuned {
-    std::string label;
-    double factor;
-    double dE;
-  };
   // The factor is path count times the tuned A multiplier; the tuning
   // assigns, it does not scale. An 8-membered ring and a path without ring
   // bonds read no key.
-  const std::vector<std::pair<std::string, std::vector<tuned>>> cases = {
-      {"[O]OC1CCCCC1",
-       {{"Isom/RO2/5ss", 3.0, 100}, {"Isom/RO2/6ss", 5.0, 300}, {"Isom/RO2/7ss", 3.5, 700}}},
-      {"[O]OCC1CCCCC1",
-       {{"Isom/RO2/5pT", 1, 0}, {"Isom/RO2/6ps", 8.0, -50}, {"Isom/RO2/7ps", 1.0, 25},
-        {"Isom/RO2/8ps", 1, 0}}},
-  };
-  for (const auto& [smiles, lines] : cases) {
-    const molecule s = run.species(smiles);
-    const std::size_t before = run.reactions().size();
-    runClassOn(run, s, hShift);
-    std::vector<writtenReaction> written = run.reactions();
-    written.erase(written.begin(), written.begin() + before);
-    ASSERT_EQ(written.size(), lines.size()) << smiles;
-    for (const tuned& t : lines) {
-      bool found = false;
-      for (const writtenReaction& r : written)
-        if (r.label == t.label && r.factor == t.factor && r.dE == t.dE) found = true;
-      EXPECT_TRUE(found) << smiles << " " << t.label;
-    }
-  }
+  checkTunedCases(
+      run,
+      {{"[O]OC1CCCCC1",
+        {{"Isom/RO2/5ss", 3.0, 100}, {"Isom/RO2/6ss", 5.0, 300}, {"Isom/RO2/7ss", 3.5, 700}}},
+       {"[O]OCC1CCCCC1",
+        {{"Isom/RO2/5pT", 1, 0},
+         {"Isom/RO2/6ps", 8.0, -50},
+         {"Isom/RO2/7ps", 1.0, 25},
+         {"Isom/RO2/8ps", 1, 0}}}},
+      hShift);
 }
 
 TEST(HShiftIsomerisation, AShiftWrittenOnceSuppressesItsReverse) {

@@ -83,6 +83,36 @@ inline void checkCases(const std::vector<speciesCase>& cases,
   }
 }
 
+/// A line's label with the numbers that tuning changes.
+struct tunedLine {
+  std::string label;
+  /// Path count times A-factor multiplier.
+  double factor;
+  double dE;
+};
+
+/// Runs the class on each species in turn in the started run; the lines of
+/// each species are exactly the given ones (in any order) and balance.
+inline void checkTunedCases(
+    reactionRun& run, const std::vector<std::pair<std::string, std::vector<tunedLine>>>& cases,
+    const std::function<void(rxnGenerator&, const molecule&)>& cls) {
+  std::size_t seen = run.reactions().size();
+  for (const auto& [smiles, lines] : cases) {
+    const molecule s = run.species(smiles);
+    std::vector<writtenReaction> written = runClassOn(run, s, cls);
+    written.erase(written.begin(), written.begin() + seen);
+    seen += written.size();
+    EXPECT_EQ(written.size(), lines.size()) << smiles;
+    for (const tunedLine& t : lines) {
+      bool found = false;
+      for (const writtenReaction& r : written)
+        if (r.label == t.label && r.factor == t.factor && r.dE == t.dE && run.unbalanced(r).empty())
+          found = true;
+      EXPECT_TRUE(found) << smiles << " " << t.label;
+    }
+  }
+}
+
 }  // namespace rxtest
 
 #endif
