@@ -44,7 +44,9 @@ inline std::vector<writtenReaction> runClass(reactionRun& run, const std::string
 /// Checks the written lines against the expected ones, in order.
 inline void expectLines(const reactionRun& run, const std::vector<writtenReaction>& lines,
                         const std::vector<expectedLine>& expected, const std::string& what) {
-  ASSERT_EQ(lines.size(), expected.size()) << what;
+  std::string written;
+  for (const writtenReaction& r : lines) written += "\n" + r.line;
+  ASSERT_EQ(lines.size(), expected.size()) << what << written;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const writtenReaction& r = lines[k];
     const expectedLine& e = expected[k];

@@ -1,0 +1,67 @@
+// Beta-scission of radicals: candidates scored from the "Decomp" list, the
+// window of the best score, and the label rules.
+#include <gtest/gtest.h>
+
+#include "fission_cases.h"
+
+using namespace rxtest;
+
+TEST(BetaScission, LabelsProductsAndPathsOnTheShippedSites) {
+  checkCases(&rxnGenerator::genDcmpRadical,
+             {{"CC[CH2]",
+               {{"Rv/Dcmp/.CC-C", {"C=C", "[CH3]"}, 1, "Y"},
+                {"Rv/Dcmp/.CC(-H)C", {"C=CC", "[H]"}, 1, "Y"}}},
+              // One candidate per alpha atom, whatever its number of H atoms.
+              {"C[CH2]", {{"Rv/Dcmp/.CC-H", {"C=C", "[H]"}, 1, "Y"}}},
+              // Three equivalent methyl groups: one line, three paths.
+              {"C[C](C)C", {{"Rv/Dcmp/.CC-H", {"C=C(C)C", "[H]"}, 3, "Y"}}},
+              {"CC[CH]C",
+               {{"Rv/Dcmp/.CC-H", {"C=CCC", "[H]"}, 1, "Y"},
+                {"Rv/Dcmp/.CC-C", {"C=CC", "[CH3]"}, 1, "Y"},
+                {"Rv/Dcmp/.CC(-H)C", {"CC=CC", "[H]"}, 1, "Y"}}},
+              {"[CH2]C(C)C",
+               {{"Rv/Dcmp/.CC(-C)C", {"C=CC", "[CH3]"}, 2, "Y"},
+                {"Rv/Dcmp/.CC(-H)C", {"C=C(C)C", "[H]"}, 1, "Y"}}},
+              // Alkoxy radicals: every scission, H loss included.
+              {"CCC[O]",
+               {{"Dcmp/RO", {"C=O", "C[CH2]"}, 1, "Y"},
+                {"Dcmp/RO", {"CCC=O", "[H]"}, 1, "Y"}}},
+              // OH leaving: the suffix counts the substituents of the new C=C.
+              {"C[CH]CO",
+               {{"Rv/Dcmp/.CC-H", {"C=CCO", "[H]"}, 1, "Y"},
+                {"Rv/Dcmp/.CCOH/e1", {"C=CC", "[OH]"}, 1, "Y"},
+                {"Rv/Dcmp/.CC(-H)C", {"CC=CO", "[H]"}, 1, "Y"}}},
+              {"CC(C)([CH2])O",
+               {{"Rv/Dcmp/.CC(-C)C", {"C=C(C)O", "[CH3]"}, 2, "Y"},
+                {"Rv/Dcmp/.CCOH/i2", {"C=C(C)C", "[OH]"}, 1, "Y"}}},
+              // An oxygen next to the centre scores 60 more: the O-H of
+              // 1-hydroxyethyl leaves the methyl hydrogens out of the window.
+              {"C[CH]O", {{"Rv/Dcmp/.CO-H", {"CC=O", "[H]"}, 1, "Y"}}},
+              {"[CH2]OCC", {{"Rv/Dcmp/.CO-C", {"C=O", "C[CH2]"}, 1, "Y"}}},
+              // An alpha-hydroperoxy radical falls apart to the carbonyl and OH.
+              {"CC[CH]OO",
+               {{"Rv/Dcmp/.CC(-H)C", {"CC=COO", "[H]"}, 1, "Y"},
+                {"Dcmp/.CO-OH", {"CCC=O", "[OH]"}, 1, "N"}}}});
+}
+
+TEST(BetaScission, RingBondsOpenTheRing) {
+  // A ring bond scores 100 more: the H losses fall outside the window.
+  checkCases(&rxnGenerator::genDcmpRadical,
+             {{"[CH]1CCCCC1", {{"Dcmp/Cyc.C-C", {"[CH2]CCCC=C"}, 2, "Y"}}},
+              {"[O]C1CCCCC1", {{"Dcmp/RO", {"O=CCCCC[CH2]"}, 2, "Y"}}}});
+}
+
+TEST(BetaScission, WindowAndMissingSites) {
+  const std::string methylOnly =
+      "[Decomp] reagentMast{ 0 } rxnSiteList{ 0 1\n"
+      " [CH3] 50 groupAtom{ 6 1 0 } reagentList{ } }\n";
+  // Methyl loss scores 60, H loss 80: with window 0 only the best is written.
+  checkCases(&rxnGenerator::genDcmpRadical,
+             {{"CC[CH2]", {{"Rv/Dcmp/.CC(-H)C", {"C=CC", "[H]"}, 1, "Y"}}},
+              {"[CH2]C(C)(C)C", {{"Rv/Dcmp/.CC(-C)C", {"C=C(C)C", "[CH3]"}, 3, "Y"}}}},
+             methylOnly);
+  // Neopentyl without a site for methyl: no hydrogen on the alpha carbon and
+  // no leaving group, so nothing is written.
+  checkCases(&rxnGenerator::genDcmpRadical, {{"[CH2]C(C)(C)C", {}}},
+             "[Decomp] reagentMast{ 0 } rxnSiteList{ 0 0 }\n");
+}
