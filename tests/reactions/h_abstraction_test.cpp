@@ -20,6 +20,12 @@ void expectBalanced(reactionRun& run) {
   for (const writtenReaction& r : run.reactions()) EXPECT_EQ(run.unbalanced(r), "") << r.line;
 }
 
+/// With the shipped libraries: balanced, and every label a rate macro.
+void expectWritable(reactionRun& run) {
+  expectBalanced(run);
+  for (const writtenReaction& r : run.reactions()) EXPECT_TRUE(isRateMacro(r.label)) << r.line;
+}
+
 /// The labels of the written lines, in order.
 std::vector<std::string> labels(reactionRun& run) {
   std::vector<std::string> out;
@@ -119,7 +125,7 @@ TEST(HabsFuel, OnlyAlkylTypeRadicalsEnterTheRList) {
           << smiles << " not written";
     }
     EXPECT_EQ(run.gen.fuelRadicals.size(), static_cast<int>(c.listed.size()));
-    expectBalanced(run);
+    expectWritable(run);
   }
 }
 
@@ -190,7 +196,7 @@ TEST(HabsFuel, ShippedLibrariesOnRealFuels) {
       EXPECT_EQ(r.factor, atomsGiving[r.products[0]]) << r.line;
       EXPECT_EQ(r.reversible, "Y");
     }
-    expectBalanced(run);
+    expectWritable(run);
   }
 }
 
@@ -318,7 +324,7 @@ TEST(HabsAldehydic, OnlyTheFirstAldehydeGroupReacts) {
     EXPECT_EQ(lines[k].factor, 1);
     EXPECT_TRUE(run.isSpecies(lines[k].products[0], "O=CC[C]=O"));
   }
-  expectBalanced(run);
+  expectWritable(run);
 }
 
 TEST(HabsOtherSpecies, SpeciesWithoutTheirStartingGroupGiveNothing) {
@@ -361,7 +367,7 @@ TEST(CHFission, BestRankedSitesOfAlkeneFuels) {
     EXPECT_TRUE(run.isSpecies(fission.products[0], c.radical));
     // The radical is the one the abstraction made: no new species.
     EXPECT_EQ(run.queuedNames(), queuedByAbstraction);
-    expectBalanced(run);
+    expectWritable(run);
   }
 }
 
@@ -425,7 +431,7 @@ TEST(HabsCycEther, AlphaSitesOpenTheRingAndSplitIt) {
       seen.insert(fragments);
     }
     EXPECT_EQ(seen.size(), c.fragmentSets.size()) << c.smiles;
-    expectBalanced(run);
+    expectWritable(run);
   }
 }
 
@@ -487,4 +493,28 @@ TEST(HabsCycEther, ProductSetCounterIgnoresOrderAndExtraProducts) {
   EXPECT_TRUE(gen.countRepeatedProductSet(0, {}));  // every reaction holds no names
   EXPECT_EQ(gen.currentReactions[1].pathCount, 2);
   gen.currentReactions.clear();
+}
+
+TEST(HabsOtherSpecies, ASiteOnAnAtomWithoutHydrogenMakesNoRadical) {
+  // A site pattern on neopentane's quaternary carbon has no hydrogen to give:
+  // no radical with a negative hydrogen count is made, in any class.
+  const std::string sites = siteListText("Habs", 100, 1, {"OH/H2O/Y"},
+                                         {{"q", 50, "CC(C)(C)C", 1, {"OH"}}, {"p", 10, "CC", 0, {"OH"}}});
+  for (bool fuel : {true, false}) {
+    reactionRun run;
+    run.useSites(sites);
+    molecule neopentane = fuel ? run.addFuel("CC(C)(C)C", "C5H12") : run.species("CC(C)(C)C", "C5H12");
+    run.start();
+    if (fuel) {
+      run.gen.genHabsFuel(neopentane);
+      run.gen.genRvDcmpCH(neopentane);
+    } else {
+      run.gen.genHabsStable(neopentane);
+    }
+    std::vector<writtenReaction> lines = run.reactions();
+    ASSERT_EQ(lines.size(), fuel ? 2u : 1u);
+    EXPECT_EQ(lines[0].line, " C5H12 OH = " + lines[0].products[0] + " H2O $ Habs/by-OH/p 0 4 Y");
+    EXPECT_EQ(run.queuedNames().size(), 1u);
+    expectBalanced(run);
+  }
 }

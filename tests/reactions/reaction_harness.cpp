@@ -1,9 +1,38 @@
 #include "reaction_harness.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <set>
 #include <stdexcept>
 
+#include "core/library_io.h"
+
 namespace rxtest {
+
+bool isRateMacro(const std::string& label) {
+  // Names of the table: "Troe/" records carry ten numbers, all others three.
+  static const std::set<std::string> names = [] {
+    std::set<std::string> out;
+    std::ifstream in(std::string(BRALO_LIB_DIR) + "/rxn_macr.dat");
+    std::string token;
+    while (readToken(in, token) == 0) {
+      out.insert(token);
+      std::vector<std::string> numbers;
+      readTokens(in, token.compare(0, 5, "Troe/") == 0 ? 10 : 3, numbers);
+    }
+    return out;
+  }();
+  if (label.empty() || label.back() != ']') return names.count(label) != 0;
+  std::size_t at = 0;
+  while (at < label.size()) {
+    const std::size_t open = label.find('[', at);
+    const std::size_t close = label.find(']', open);
+    if (open == std::string::npos || close == std::string::npos) return false;
+    if (names.count(label.substr(open + 1, close - open - 1)) == 0) return false;
+    at = close + 1;
+  }
+  return true;
+}
 
 const groupLibrary& shippedGroups() {
   static const groupLibrary* groups = nullptr;

@@ -35,6 +35,10 @@ std::string captureStdout(F f) {
   return buffer.str();
 }
 
+/// True when the label names a macro of the shipped rxn_macr.dat, or (a
+/// label ending in "]") every term of a sum "[A]+c[B]" does.
+bool isRateMacro(const std::string& label);
+
 /// The group and type libraries of the shipped library folder, loaded once.
 const groupLibrary& shippedGroups();
 const typeLibrary& shippedTypes();
