@@ -1,11 +1,147 @@
-// Peroxy radicals with fuels, radicals, peroxides and each other.
-// Not generated yet: the class writes nothing.
+// Peroxy radicals with fuels, radicals, peroxides and each other: H
+// abstraction by RO2, O-atom transfer between RO2 and alkyl radicals, and
+// the RO2 + R'O2 = RO + R'O + O2 channel.
+//
+// Cross reactions with the fuel's own radicals (the R list) and peroxy
+// radicals (the RO2 list) are written only for members of those lists; every
+// peroxy or alkyl radical reacts with the small partners HO2, H2O2, CH3 and
+// CH3OO.
+#include <string>
+
 #include "generator/rxn_generator.h"
+#include "generator/site_library.h"
+#include "generator/species_store.h"
+#include "properties/groups.h"
+#include "properties/type_library.h"
 
-void rxnGenerator::genHabsByRO2(const molecule&) {}
+namespace {
 
-void rxnGenerator::genOabsOnRO2(const molecule&) {}
+rxnRecord makeRecord(const std::vector<std::string>& reactants,
+                     const std::vector<std::string>& products, const std::string& label,
+                     int reversible) {
+  rxnRecord record;
+  record.reactants = reactants;
+  record.products = products;
+  record.label = label;
+  record.reversible = reversible;
+  return record;
+}
 
-void rxnGenerator::genOabsByRadical(const molecule&) {}
+}  // namespace
 
-void rxnGenerator::genCplxRO2RO2(const molecule&) {}
+int rxnGenerator::peroxyToAlkoxy(const molecule& s, molecule& out) const {
+  if (s.info.isPeroxyRadical() == 0) return -1;
+  const int outer = s.info.firstRadCenter();
+  extractFragment(s, outer, s.info.atoms[outer].bonds[0].nbrIndex, out, 0);
+  return 0;
+}
+
+int rxnGenerator::alkylToAlkoxy(const molecule& s, molecule& out) const {
+  out = s;
+  out.name.clear();
+  if (addOxygenAtom(out.info, out.info.firstRadCenter()) < 0) return -1;
+  return out.makeUnique();
+}
+
+void rxnGenerator::genHabsByRO2(const molecule& s) {
+  molecule hydroperoxide;
+  hydroperoxide.set(s.info, "");
+  hydroperoxide.clearRadical();
+  registerProduct(hydroperoxide, namePrefix(s) + hydroperoxide.getBaseName(*groups, *types));
+
+  if (isPrimaryPeroxy(s)) {
+    const rxnSiteList& habs = sites->list("Habs");
+    for (const molecule& fuel : *fuels) {
+      for (int i = 0; i < fuel.info.nAtoms; ++i) {
+        const int site = habsSiteOf(fuel, i);
+        if (site < 0) continue;
+        molecule radical;
+        if (!makeHabsRadical(fuel, i, radical)) continue;
+        // The radicals of a fuel whose chemistry the library holds must be
+        // library species too, or the mechanism would miss their reactions.
+        std::string known;
+        if (fuel.rxnFlag != 0 && store->lookupStatus(radical, known) != statusLibRxn) continue;
+        registerProduct(radical, formulaPrefix(fuel) + radical.info.getFormula());
+        if (countRepeatedProduct(radical.name)) continue;
+        if (habs.site(site).fuelReagents.count("RO2") == 0) continue;
+        currentReactions.push_back(makeRecord({fuel.name, s.name},
+                                              {radical.name, hydroperoxide.name},
+                                              "Habs/by-RO2/" + habs.site(site).name, 1));
+      }
+    }
+  }
+  currentReactions.push_back(
+      makeRecord({"HO2", s.name}, {"O2", hydroperoxide.name}, "Habs/by-RO2/HO2", 1));
+  currentReactions.push_back(
+      makeRecord({"H2O2", s.name}, {"HO2", hydroperoxide.name}, "Habs/by-RO2/H2O2", 1));
+  flushReactions();
+}
+
+void rxnGenerator::genOabsOnRO2(const molecule& s) {
+  molecule alkoxy;
+  if (peroxyToAlkoxy(s, alkoxy) != 0) return;
+  addProduct(alkoxy);
+  if (isPrimaryPeroxy(s)) {
+    for (const speciesLibEntry& entry : fuelRadicals.entries()) {
+      molecule partner, partnerAlkoxy;
+      partner.set(entry.structure, entry.name);
+      if (alkylToAlkoxy(partner, partnerAlkoxy) != 0) continue;
+      addProduct(partnerAlkoxy);
+      currentReactions.push_back(makeRecord({s.name, entry.name},
+                                            {alkoxy.name, partnerAlkoxy.name},
+                                            "Oabs/by-R/RO2", 0));
+    }
+  }
+  currentReactions.push_back(
+      makeRecord({s.name, "CH3"}, {alkoxy.name, "CH3O"}, "Oabs/by-R/RO2", 0));
+  flushReactions();
+}
+
+void rxnGenerator::genOabsByRadical(const molecule& s) {
+  // A resonance-stabilised (allylic) radical takes the O atom more slowly.
+  const std::string label = s.isAllylicRad() ? "Oabs/by-Allyl/RO2" : "Oabs/by-R/RO2";
+  molecule alkoxy;
+  if (alkylToAlkoxy(s, alkoxy) != 0) return;
+  registerProduct(alkoxy, namePrefix(s) + alkoxy.getBaseName(*groups, *types));
+  currentReactions.push_back(makeRecord({s.name, "HO2"}, {alkoxy.name, "OH"}, label, 0));
+  currentReactions.push_back(makeRecord({s.name, "CH3OO"}, {alkoxy.name, "CH3O"}, label, 0));
+  if (isPrimaryRadical(s)) {
+    for (const speciesLibEntry& entry : fuelPeroxyRadicals.entries()) {
+      // Only peroxy radicals whose own reactions are already written (or in
+      // the library) may appear as reactants here.
+      std::string known;
+      if (store->findName(entry.structure, known) != statusLibRxn) continue;
+      molecule partner, partnerAlkoxy;
+      partner.set(entry.structure, known);
+      if (peroxyToAlkoxy(partner, partnerAlkoxy) != 0) continue;
+      addProduct(partnerAlkoxy);
+      currentReactions.push_back(
+          makeRecord({s.name, known}, {alkoxy.name, partnerAlkoxy.name}, label, 0));
+    }
+  }
+  flushReactions();
+}
+
+void rxnGenerator::genCplxRO2RO2(const molecule& s) {
+  molecule alkoxy;
+  if (peroxyToAlkoxy(s, alkoxy) != 0) return;
+  addProduct(alkoxy);
+  if (isPrimaryPeroxy(s)) {
+    // S meets every fuel peroxy radical still listed, itself included, and
+    // then leaves the list, so each pair reacts once.
+    for (const speciesLibEntry& entry : fuelPeroxyRadicals.entries()) {
+      molecule partner, partnerAlkoxy;
+      partner.set(entry.structure, entry.name);
+      if (peroxyToAlkoxy(partner, partnerAlkoxy) != 0) continue;
+      addProduct(partnerAlkoxy);
+      currentReactions.push_back(makeRecord({s.name, entry.name},
+                                            {alkoxy.name, partnerAlkoxy.name, "O2"},
+                                            "Cplx/RO2/RO2", 0));
+    }
+    const int own = fuelPeroxyRadicals.findByName(s.name);
+    if (own != speciesLibrary::npos) fuelPeroxyRadicals.erase(own);
+  }
+  currentReactions.push_back(
+      makeRecord({s.name, "CH3OO"}, {alkoxy.name, "CH3O", "O2"}, "Cplx/RO2/RO2", 0));
+  flushReactions();
+}
