@@ -65,19 +65,6 @@ TEST(KeteneAddition, HOAndOhAddThenCoOrCo2Leaves) {
   }
 }
 
-TEST(KeteneAddition, KeteneLinesUseTheLibraryNames) {
-  reactionRun run;
-  const std::vector<writtenReaction> lines = runOn(run, "C=C=O", &rxnGenerator::genAdtnKetene);
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0].line, " S H = CH3 CO $ Adtn/H/C=C=O 0 1 N");
-  EXPECT_EQ(lines[1].line, " S O = CH2O CO $ Adtn/O/C=C=O 0 1 N");
-  EXPECT_EQ(lines[2].line, " S OH = CO2 CH3 $ Adtn/OH/C=C=O 0 1 N");
-  EXPECT_TRUE(run.queuedNames().empty());
-
-  reactionRun none;
-  EXPECT_TRUE(runOn(none, "C=CC=O", &rxnGenerator::genAdtnKetene).empty());
-}
-
 TEST(EnolKeto, TheHydroxylHydrogenMovesToTheOtherCarbon) {
   struct {
     const char* enol;
@@ -104,13 +91,27 @@ TEST(EnolKeto, TheHydroxylHydrogenMovesToTheOtherCarbon) {
   }
 }
 
-TEST(EnolKeto, VinylAlcoholGivesAcetaldehydeAndANonEnolNothing) {
-  reactionRun run;
-  const std::vector<writtenReaction> lines = runOn(run, "C=CO", &rxnGenerator::genEnol);
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].line, " S = CH3CHO $ Isom/Enol 0 1 N");
-  EXPECT_EQ(lines[1].line, " S H = CH3CHO H $ Adtn/H/Enol 0 1 N");
-
-  reactionRun allylAlcohol;
-  EXPECT_TRUE(runOn(allylAlcohol, "C=CCO", &rxnGenerator::genEnol).empty());
+TEST(KeteneEnol, WorkedLinesAndNothingWithoutTheGroup) {
+  struct {
+    const char* smiles;
+    void (rxnGenerator::*method)(const molecule&);
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"C=C=O", &rxnGenerator::genAdtnKetene,
+       {" S H = CH3 CO $ Adtn/H/C=C=O 0 1 N", " S O = CH2O CO $ Adtn/O/C=C=O 0 1 N",
+        " S OH = CO2 CH3 $ Adtn/OH/C=C=O 0 1 N"}},
+      {"C=CO", &rxnGenerator::genEnol,
+       {" S = CH3CHO $ Isom/Enol 0 1 N", " S H = CH3CHO H $ Adtn/H/Enol 0 1 N"}},
+      {"C=CC=O", &rxnGenerator::genAdtnKetene, {}},  // no C=C=O group
+      {"C=CCO", &rxnGenerator::genEnol, {}},         // the OH is not on the C=C
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.smiles);
+    reactionRun run;
+    std::vector<std::string> written;
+    for (const writtenReaction& r : runOn(run, c.smiles, c.method)) written.push_back(r.line);
+    EXPECT_EQ(written, c.lines);
+    // Every product is a library species: nothing is queued.
+    EXPECT_TRUE(run.queuedNames().empty());
+  }
 }
