@@ -324,8 +324,10 @@ def families(tune):
     family(["Alkyl radical H shifts by ring size, radical site letter and donor (the",
             "suffix t: aldehydic H of a carbonyl radical, taken on to CO loss): A per H as",
             "RO2 = QOOH of the same ring size (Curran et al. 2002); Ea = 21.5 (5-ring) or",
-            "17.0 (6-ring) kcal/mol between primary sites, plus half the reaction",
-            "enthalpy over the alkyl classes; site shifts as the H abstractions."], rows)
+            "17.0 (6-ring) kcal/mol between primary sites, plus half the reaction enthalpy",
+            "from the alkyl class of the donor to the C-H bond the radical forms (letter A",
+            "as allyl 88.8, O as hydroxymethyl 96.0 kcal/mol); allylic, oxygen-bearing and",
+            "aldehydic donors shifted as the H abstractions (estimates)."], rows)
 
     rows = []
     for code in ("p", "s", "t", "Ap", "As", "At"):
