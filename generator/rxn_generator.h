@@ -191,6 +191,13 @@ class rxnGenerator {
   int peroxyToAlkoxy(const molecule& s, molecule& out) const;
   /// out := the alkoxy radical of the carbon radical s, canonical; -1 when refused.
   int alkylToAlkoxy(const molecule& s, molecule& out) const;
+  /// Appends reactants = products $ label (Y when reversible) to the current reactions.
+  void appendReaction(const std::vector<std::string>& reactants,
+                      const std::vector<std::string>& products, const std::string& label,
+                      int reversible);
+  /// Splits the radical f, whose centre carries an -O-OH group, into the
+  /// carbonyl compound and OH; the number of products (2, or 0 when f has none).
+  int splitHydroperoxyRadical(const molecule& f, molecule& carbonyl, molecule& oh);
 
   // --- H abstraction and C-H fission (reactions/h_abstraction_*.cpp, ch_fission.cpp)
   /// The part of the species' name in front of its formula text; empty when
