@@ -263,6 +263,8 @@ TEST(FuelLists, FuelsWithoutLibraryReactionsAreGenerated) {
 
 TEST(SpeciesStep, DispatchStoresTheSpeciesAndWarnsWhenNothingCameOfIt) {
   generatorRun run;
+  // Without reaction sites the classes of these species find nothing to do.
+  run.sites->lists.clear();
   run.fuels = {canonicalMolecule("CCCC", "C4H10")};
   for (const char* smiles : {"CCCC", "C1CCOC1", "C1CCCCC1"})
     run.store.queue.push(queuedSpecies(canonicalMolecule(smiles, std::string("s") + smiles)));
