@@ -84,6 +84,9 @@ int rxnGenerator::splitAtBond(const molecule& s, int a, int b, molecule& first, 
   }
 
   if (!bonded(info, a, b)) return 0;
+  // A beta-scission breaks a single bond: one electron pairs with the radical
+  // centre, one leaves with the far side.
+  if (beta != 0 && info.getBondOrder(a, b) != 1) return 0;
 
   if (s.cyclic != 0 && s.isRingAtom(a) && s.isRingAtom(b)) {
     if (beta == 0) return pickRingOpenDonor(s, a, b, first);
@@ -154,7 +157,8 @@ void rxnGenerator::extractFragment(const molecule& s, int across, int start, mol
 }
 
 int rxnGenerator::pickRingOpenDonor(const molecule& s, int a, int b, molecule& out) {
-  if (!bonded(s.info, a, b) || sites == nullptr) return 0;
+  // Only a single ring bond leaves one hydrogen on each of its atoms.
+  if (!bonded(s.info, a, b) || s.info.getBondOrder(a, b) != 1 || sites == nullptr) return 0;
   const rxnSiteList& habs = sites->list("Habs");
   // The donor is the neighbour of the broken bond with the best H-abstraction
   // site: neighbours of a before those of b, the first met at equal rank.
