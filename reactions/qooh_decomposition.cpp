@@ -85,9 +85,11 @@ void rxnGenerator::genDcmpQOOH(const molecule& s) {
   }
   const std::string typeName = types->name(s.getTypeCode(*groups) & ~typeRingBit);
 
-  if (d == 3) {
-    // The C-C bond beta to the radical centre breaks: alkene, and a
-    // hydroperoxyalkyl radical that falls apart into a carbonyl compound and OH.
+  // The C-C bond beta to the radical centre breaks: alkene, and a
+  // hydroperoxyalkyl radical that falls apart into a carbonyl compound and OH.
+  // Only a single bond can break so: in an allyl-shifted structure of an
+  // allylic QOOH that bond may be the C=C.
+  if (d == 3 && info.getBondOrder(c1, path[2]) == 1) {
     molecule first, second;
     const int n = splitAtBond(s, path[2], c1, first, second, 1);
     molecule& radical = n == 2 ? second : first;
