@@ -5,6 +5,7 @@
 #include "fission_cases.h"
 
 using namespace rxtest;
+using namespace rxfission;
 
 TEST(BetaScission, LabelsProductsAndPathsOnTheShippedSites) {
   checkCases(&rxnGenerator::genDcmpRadical,

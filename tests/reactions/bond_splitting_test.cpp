@@ -8,6 +8,7 @@
 #include "fission_cases.h"
 
 using namespace rxtest;
+using namespace rxfission;
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "fission_cases.h"
 
 using namespace rxtest;
+using namespace rxfission;
 
 TEST(CarbonylRadicalDecomposition, ScissionTowardTheCarbonylAndAldehydicHShift) {
   checkCases(&rxnGenerator::genRvDcmpCarbonylRad,

@@ -6,6 +6,7 @@
 #include "fission_cases.h"
 
 using namespace rxtest;
+using namespace rxfission;
 
 namespace {
 

@@ -11,7 +11,9 @@
 
 #include "reaction_harness.h"
 
-namespace rxtest {
+namespace rxfission {
+
+using namespace rxtest;
 
 using reactionClass = void (rxnGenerator::*)(const molecule&);
 
@@ -76,6 +78,6 @@ inline void checkCases(reactionClass cls, const std::vector<classCase>& cases,
   }
 }
 
-}  // namespace rxtest
+}  // namespace rxfission
 
 #endif
