@@ -142,6 +142,17 @@ TEST(OxygenAddition, OnlyTheFirstDoubleBondAndNothingWithoutAScoredLeavingGroup)
   EXPECT_EQ(runOn(bareTerminal, "C=CC", &rxnGenerator::genAdtnODB).size(), 1u);
 }
 
+TEST(OxygenAddition, AConjugatedDieneLeavesAVinoxyRadicalOfTheAllylType) {
+  // The vinoxy radical is conjugated with the second C=C; its type must have
+  // a name, or the species could not be dispatched.
+  reactionRun run;
+  const std::vector<writtenReaction> lines = runOn(run, "CC=CC=CC", &rxnGenerator::genAdtnODB);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].label, "Adtn/O/DB/R");
+  ASSERT_TRUE(sameSpecies(run, lines[0].products, {"O=C[CH]C=CC", "[CH3]"})) << lines[0].line;
+  EXPECT_EQ(shippedTypes().name(canonical("O=C[CH]C=CC").getTypeCode(shippedGroups())), "HCOVAlly");
+}
+
 TEST(Ho2Addition, EveryEndOfEveryDoubleBondByItsSubstitution) {
   struct {
     const char* smiles;
