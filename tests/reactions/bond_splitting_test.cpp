@@ -50,7 +50,9 @@ void checkSplit(reactionRun& run, const molecule& s, int a, int b, int beta) {
   const int made = beta != 0 || ring ? 0 : 2 * order;
   EXPECT_EQ(after.unpaired, before.unpaired + made) << what;
   EXPECT_EQ(first.makeUnique(), 0) << what;
-  if (n == 2) EXPECT_EQ(second.makeUnique(), 0) << what;
+  if (n == 2) {
+    EXPECT_EQ(second.makeUnique(), 0) << what;
+  }
 }
 
 int firstAtomWhere(const molecule& m, int element, int heavyBonds, int radical) {
@@ -77,7 +79,7 @@ TEST(BondSplitting, EverySplitConservesAtomsAndElectrons) {
     const molecule s = run.species(smiles);
     for (int a = 0; a < s.info.nAtoms; ++a) {
       checkSplit(run, s, a, -1, 0);
-      for (int k = 0; k < s.info.atoms[a].nBonds; ++k) checkSplit(run, s, a, s.info.atoms[a].bonds[k].nbrIndex, 0);
+      for (int b : s.info.atoms[a].getNeighbors()) checkSplit(run, s, a, b, 0);
       ++splits;
     }
   }
