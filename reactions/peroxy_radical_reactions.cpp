@@ -14,21 +14,6 @@
 #include "properties/groups.h"
 #include "properties/type_library.h"
 
-namespace {
-
-rxnRecord makeRecord(const std::vector<std::string>& reactants,
-                     const std::vector<std::string>& products, const std::string& label,
-                     int reversible) {
-  rxnRecord record;
-  record.reactants = reactants;
-  record.products = products;
-  record.label = label;
-  record.reversible = reversible;
-  return record;
-}
-
-}  // namespace
-
 int rxnGenerator::peroxyToAlkoxy(const molecule& s, molecule& out) const {
   if (s.info.isPeroxyRadical() == 0) return -1;
   const int outer = s.info.firstRadCenter();
@@ -64,16 +49,13 @@ void rxnGenerator::genHabsByRO2(const molecule& s) {
         registerProduct(radical, formulaPrefix(fuel) + radical.info.getFormula());
         if (countRepeatedProduct(radical.name)) continue;
         if (habs.site(site).fuelReagents.count("RO2") == 0) continue;
-        currentReactions.push_back(makeRecord({fuel.name, s.name},
-                                              {radical.name, hydroperoxide.name},
-                                              "Habs/by-RO2/" + habs.site(site).name, 1));
+        appendReaction({fuel.name, s.name}, {radical.name, hydroperoxide.name},
+                       "Habs/by-RO2/" + habs.site(site).name, 1);
       }
     }
   }
-  currentReactions.push_back(
-      makeRecord({"HO2", s.name}, {"O2", hydroperoxide.name}, "Habs/by-RO2/HO2", 1));
-  currentReactions.push_back(
-      makeRecord({"H2O2", s.name}, {"HO2", hydroperoxide.name}, "Habs/by-RO2/H2O2", 1));
+  appendReaction({"HO2", s.name}, {"O2", hydroperoxide.name}, "Habs/by-RO2/HO2", 1);
+  appendReaction({"H2O2", s.name}, {"HO2", hydroperoxide.name}, "Habs/by-RO2/H2O2", 1);
   flushReactions();
 }
 
@@ -87,13 +69,10 @@ void rxnGenerator::genOabsOnRO2(const molecule& s) {
       partner.set(entry.structure, entry.name);
       if (alkylToAlkoxy(partner, partnerAlkoxy) != 0) continue;
       addProduct(partnerAlkoxy);
-      currentReactions.push_back(makeRecord({s.name, entry.name},
-                                            {alkoxy.name, partnerAlkoxy.name},
-                                            "Oabs/by-R/RO2", 0));
+      appendReaction({s.name, entry.name}, {alkoxy.name, partnerAlkoxy.name}, "Oabs/by-R/RO2", 0);
     }
   }
-  currentReactions.push_back(
-      makeRecord({s.name, "CH3"}, {alkoxy.name, "CH3O"}, "Oabs/by-R/RO2", 0));
+  appendReaction({s.name, "CH3"}, {alkoxy.name, "CH3O"}, "Oabs/by-R/RO2", 0);
   flushReactions();
 }
 
@@ -103,8 +82,8 @@ void rxnGenerator::genOabsByRadical(const molecule& s) {
   molecule alkoxy;
   if (alkylToAlkoxy(s, alkoxy) != 0) return;
   registerProduct(alkoxy, namePrefix(s) + alkoxy.getBaseName(*groups, *types));
-  currentReactions.push_back(makeRecord({s.name, "HO2"}, {alkoxy.name, "OH"}, label, 0));
-  currentReactions.push_back(makeRecord({s.name, "CH3OO"}, {alkoxy.name, "CH3O"}, label, 0));
+  appendReaction({s.name, "HO2"}, {alkoxy.name, "OH"}, label, 0);
+  appendReaction({s.name, "CH3OO"}, {alkoxy.name, "CH3O"}, label, 0);
   if (isPrimaryRadical(s)) {
     for (const speciesLibEntry& entry : fuelPeroxyRadicals.entries()) {
       // Only peroxy radicals whose own reactions are already written (or in
@@ -115,8 +94,7 @@ void rxnGenerator::genOabsByRadical(const molecule& s) {
       partner.set(entry.structure, known);
       if (peroxyToAlkoxy(partner, partnerAlkoxy) != 0) continue;
       addProduct(partnerAlkoxy);
-      currentReactions.push_back(
-          makeRecord({s.name, known}, {alkoxy.name, partnerAlkoxy.name}, label, 0));
+      appendReaction({s.name, known}, {alkoxy.name, partnerAlkoxy.name}, label, 0);
     }
   }
   flushReactions();
@@ -134,14 +112,12 @@ void rxnGenerator::genCplxRO2RO2(const molecule& s) {
       partner.set(entry.structure, entry.name);
       if (peroxyToAlkoxy(partner, partnerAlkoxy) != 0) continue;
       addProduct(partnerAlkoxy);
-      currentReactions.push_back(makeRecord({s.name, entry.name},
-                                            {alkoxy.name, partnerAlkoxy.name, "O2"},
-                                            "Cplx/RO2/RO2", 0));
+      appendReaction({s.name, entry.name}, {alkoxy.name, partnerAlkoxy.name, "O2"}, "Cplx/RO2/RO2",
+                     0);
     }
     const int own = fuelPeroxyRadicals.findByName(s.name);
     if (own != speciesLibrary::npos) fuelPeroxyRadicals.erase(own);
   }
-  currentReactions.push_back(
-      makeRecord({s.name, "CH3OO"}, {alkoxy.name, "CH3O", "O2"}, "Cplx/RO2/RO2", 0));
+  appendReaction({s.name, "CH3OO"}, {alkoxy.name, "CH3O", "O2"}, "Cplx/RO2/RO2", 0);
   flushReactions();
 }
