@@ -90,24 +90,20 @@ void rxnGenerator::genIsomHShift(const molecule& s) {
     if (findReaction(s.name, product.name)) continue;  // its reverse is written
     if (countRepeatedReaction(1, {product.name}) == 1) continue;
 
-    rxnRecord record;
-    record.clear();
-    record.reactants.push_back(s.name);
-    record.products.push_back(product.name);
-    record.reversible = 1;
-    record.label = (peroxy ? "Isom/RO2/" : "Isom/R/") + std::to_string(tsRing) + code +
-                   donorLabel(donor->name);
+    appendSplitReaction(s, {product.name},
+                        (peroxy ? "Isom/RO2/" : "Isom/R/") + std::to_string(tsRing) + code +
+                            donorLabel(donor->name),
+                        1);
     if (peroxy && (inRing || semiInRing)) {
       const std::string ringName = ringTuningName(ringSize);
       if (hasRingTuningKey(semiInRing, ringName, tsRing)) {
         const std::pair<double, double>& tune =
             tuning->param(std::string(inRing ? "InRing/" : "SemiIR/") + ringName + "/" +
                           std::to_string(tsRing));
-        record.aFactor = tune.first;
-        record.dE = tune.second;
+        currentReactions.back().aFactor = tune.first;
+        currentReactions.back().dE = tune.second;
       }
     }
-    currentReactions.push_back(record);
   }
   flushKeep();
 }

@@ -38,22 +38,14 @@ void rxnGenerator::genElimHO2(const molecule& s) {
     intermediate.info.atoms[e].radical -= 1;
     molecule alkene, ho2;
     if (splitAtBond(intermediate, peroxyCarbon, inner, alkene, ho2, 1) != 2) continue;
-    addProduct(alkene);
-    addProduct(ho2);
-    if (countRepeatedReaction(2, {alkene.name, ho2.name}) == 1) continue;
-
-    rxnRecord record;
-    record.clear();
-    record.reactants.push_back(s.name);
-    record.products = {alkene.name, ho2.name};
-    record.label = "Elim/HO2/RO2/" + code + donorLabel(donor->name);
-    record.reversible = 0;
+    const std::vector<std::string> products = addSplitProducts(2, alkene, ho2);
+    if (countRepeatedReaction(2, products) == 1) continue;
+    appendSplitReaction(s, products, "Elim/HO2/RO2/" + code + donorLabel(donor->name), 0);
     if (peroxyInRing && s.isRingAtom(i) == 1) {
       const std::pair<double, double>& tune = tuning->param("InR/cHO2/" + ringTuningName(ringSize));
-      record.aFactor *= tune.first;
-      record.dE += tune.second;
+      currentReactions.back().aFactor *= tune.first;
+      currentReactions.back().dE += tune.second;
     }
-    currentReactions.push_back(record);
   }
   flushReactions();
 }

@@ -36,16 +36,6 @@ void rxnGenerator::genIsomO2QOOH(const molecule& s) {
   std::string codeX;
   if (n == 3 || n == 4) codeX = pathCarbonCode(atomGroupName(s, path[n - 1], *groups));
 
-  auto append = [&](const std::vector<std::string>& products, const std::string& label,
-                    int reversible) {
-    rxnRecord record;
-    record.clear();
-    record.reactants.push_back(s.name);
-    record.products = products;
-    record.label = label;
-    record.reversible = reversible;
-    currentReactions.push_back(record);
-  };
   // The hydrogen of carbon p goes to the peroxy group, the C-O bond of the
   // hydroperoxy group at p becomes C=O and OH leaves. Empty when it cannot be made.
   auto carbonylAndOH = [&](molecule& work, int p) -> std::vector<std::string> {
@@ -53,9 +43,7 @@ void rxnGenerator::genIsomO2QOOH(const molecule& s) {
     work.info.atoms[e].radical -= 1;
     molecule carbonyl, hydroxyl;
     if (splitAtBond(work, o, h, carbonyl, hydroxyl, 1) != 2) return {};
-    addProduct(carbonyl);
-    addProduct(hydroxyl);
-    return {carbonyl.name, hydroxyl.name};
+    return addSplitProducts(2, carbonyl, hydroxyl);
   };
   // The hydroperoxy group moved from cB to p first (cB takes p's hydrogen).
   auto shiftedDecomposition = [&](int p, const std::string& label) {
@@ -63,7 +51,7 @@ void rxnGenerator::genIsomO2QOOH(const molecule& s) {
     molecule work = s;
     if (work.moveBond(cB, p, o) < 0) return;
     std::vector<std::string> products = carbonylAndOH(work, p);
-    if (!products.empty()) append(products, label, 0);
+    if (!products.empty()) appendSplitReaction(s, products, label, 0);
   };
 
   if (codeB == "t" || codeB == "At") {
@@ -73,7 +61,7 @@ void rxnGenerator::genIsomO2QOOH(const molecule& s) {
       exchanged.info.atoms[e].radical = 0;
       exchanged.info.atoms[h].radical = 1;
       addProduct(exchanged);
-      append({exchanged.name}, "Isom/O2QOOH/OHO" + std::to_string(n + 6) + codeA + "t", 1);
+      appendSplitReaction(s, {exchanged.name}, "Isom/O2QOOH/OHO" + std::to_string(n + 6) + codeA + "t", 1);
     }
     if ((n == 3 || n == 4) && codeX != "q") {
       const int p = codeX == "t" ? s.findNearestCH2(cB) : path[n - 1];
@@ -110,7 +98,7 @@ void rxnGenerator::genIsomO2QOOH(const molecule& s) {
       label = "Isom/O2QOOH/" + std::to_string(n + 4) + codeA + codeB;
     molecule work = s;
     std::vector<std::string> products = carbonylAndOH(work, cB);
-    if (!products.empty()) append(products, label, 0);
+    if (!products.empty()) appendSplitReaction(s, products, label, 0);
   }
   if (!currentReactions.empty()) flushReactions();
 }

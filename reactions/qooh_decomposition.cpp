@@ -100,23 +100,13 @@ void rxnGenerator::genDcmpQOOH(const molecule& s) {
     const int m = outer < 0 ? 0 : splitAtBond(radical, inner, outer, carbonyl, hydroxyl, 1);
     if (m > 0) {
       std::vector<std::string> products;
-      if (n == 2) {
-        addProduct(first);
-        products.push_back(first.name);
-      }
-      addProduct(carbonyl);
-      products.push_back(carbonyl.name);
-      if (m == 2) {
-        addProduct(hydroxyl);
-        products.push_back(hydroxyl.name);
-      }
-      rxnRecord record;
-      record.clear();
-      record.reactants.push_back(s.name);
-      record.products = products;
-      record.label = typeName == "QaOOH" ? "Dcmp/QaOOH/=/C=O/OH"
-                                         : "Dcmp/QOOH/=/=O/OH" + hydroperoxyCode + siteCode;
-      currentReactions.push_back(record);
+      if (n == 2) products = addSplitProducts(1, first, second);
+      for (const std::string& name : addSplitProducts(m, carbonyl, hydroxyl))
+        products.push_back(name);
+      appendSplitReaction(s, products,
+                          typeName == "QaOOH" ? "Dcmp/QaOOH/=/C=O/OH"
+                                              : "Dcmp/QOOH/=/=O/OH" + hydroperoxyCode + siteCode,
+                          0);
     }
   }
 
@@ -129,13 +119,7 @@ void rxnGenerator::genDcmpQOOH(const molecule& s) {
       ether.makeUnique();
       closeEtherRing(ether);
       ether.makeUnique();
-      std::vector<std::string> products;
-      addProduct(ether);
-      products.push_back(ether.name);
-      if (n == 2) {
-        addProduct(hydroxyl);
-        products.push_back(hydroxyl.name);
-      }
+      const std::vector<std::string> products = addSplitProducts(n, ether, hydroxyl);
       const int ringSize = d + 1;
       std::string label = "Dcmp/QOOH/cyc" + std::to_string(ringSize) + "QO";
       if (siteCode[0] == 'A') {
@@ -150,12 +134,7 @@ void rxnGenerator::genDcmpQOOH(const molecule& s) {
       } else {
         label += hydroperoxyCode + siteCode;
       }
-      rxnRecord record;
-      record.clear();
-      record.reactants.push_back(s.name);
-      record.products = products;
-      record.label = label;
-      currentReactions.push_back(record);
+      appendSplitReaction(s, products, label, 0);
     }
   }
   flushReactions();
