@@ -14,18 +14,11 @@ void rxnGenerator::genRcmbROOH(const molecule& s, double shift) {
   addProduct(oh);
   addProduct(alkoxy);
 
-  rxnRecord record;
-  record.clear();
-  record.reactants = {oh.name, alkoxy.name};
-  record.products.push_back(s.name);
-  record.reversible = 1;
-  if (tuning->param("ROOH/FallOff").first > 0) {
-    record.label = "Troe/Rcmb/RO-OH";
-    // The adduct of the recombination is the hydroperoxide itself.
-    setFallOffBlock(record, s.info.nAtoms, shift, coefficients.first, coefficients.second);
-  } else {
-    record.label = "Rcmb/RO-OH";
-  }
-  currentReactions.push_back(record);
+  const bool fallOff = tuning->param("ROOH/FallOff").first > 0;
+  appendReaction({oh.name, alkoxy.name}, {s.name}, fallOff ? "Troe/Rcmb/RO-OH" : "Rcmb/RO-OH", 1);
+  // The adduct of the recombination is the hydroperoxide itself.
+  if (fallOff)
+    setFallOffBlock(currentReactions.back(), s.info.nAtoms, shift, coefficients.first,
+                    coefficients.second);
   flushReactions();
 }
