@@ -88,3 +88,13 @@ TEST(HydroperoxideFission, WithoutFallOffThePlainLabel) {
   EXPECT_EQ(r.label, "Rcmb/RO-OH");
   EXPECT_TRUE(r.extra.empty()) << r.line;
 }
+
+TEST(HydroperoxideFission, APeroxideWithoutOOHGroupGivesNothing) {
+  reactionRun run;
+  run.start();
+  const molecule s = run.species("CCOOCC", "S");
+  EXPECT_TRUE(runClassOn(run, s, [](rxnGenerator& gen, const molecule& m) {
+                gen.genRcmbROOH(m, 0);
+              }).empty());
+  EXPECT_TRUE(run.queuedNames().empty());
+}
