@@ -4,6 +4,7 @@
 #ifndef BRALO_GENERATOR_RXN_GENERATOR_H
 #define BRALO_GENERATOR_RXN_GENERATOR_H
 
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -180,6 +181,14 @@ class rxnGenerator {
   /// Appends the reaction s = products to the current reactions.
   void appendSplitReaction(const molecule& s, const std::vector<std::string>& products,
                            const std::string& label, int reversible);
+  /// For each candidate {score, a, b} scoring at least best - window of "Decomp": splits
+  /// a-b, registers the products and, unless a current reaction has the same ones,
+  /// appends the reaction with the (label, reversible) that `rule` gives for the candidate,
+  /// the product count and names (an empty label appends nothing); then flushes.
+  void writeScoredFissions(
+      const molecule& s, const tripleList& candidates, int best, int beta,
+      const std::function<std::pair<std::string, int>(const intTriple&, int,
+                                                      const std::vector<std::string>&)>& rule);
 
   // --- peroxy and O2 chemistry (reactions/o2_recombination.cpp,
   // peroxy_radical_reactions.cpp)

@@ -78,20 +78,11 @@ void rxnGenerator::genDcmpRadical(const molecule& s) {
   }
   if (candidates.items.empty()) return;
 
-  const int threshold = best - decomp.window;
-  for (const intTriple& bond : candidates.items) {
-    if (bond.a < threshold) continue;
-    molecule first;
-    molecule second;
-    const int n = splitAtBond(s, bond.b, bond.c, first, second, 1);
-    if (n < 1) continue;
-    const std::vector<std::string> names = addSplitProducts(n, first, second);
-    if (countRepeatedReaction(n, names) != 0) continue;
-    const std::string label = betaScissionLabel(info, a, bond.b, bond.c, n);
-    // An oxygen leaving from an alpha atom other than C or O has no rate rule
-    // (never met in C/H/O chemistry); an empty label would break the line.
-    if (label.empty()) continue;
-    appendSplitReaction(s, names, label, label == "Dcmp/.CO-OH" ? 0 : 1);
-  }
-  flushReactions();
+  // An oxygen leaving from an alpha atom other than C or O has no rate rule
+  // (never met in C/H/O chemistry): its empty label writes nothing.
+  writeScoredFissions(s, candidates, best, 1,
+                      [&](const intTriple& bond, int n, const std::vector<std::string>&) {
+                        const std::string label = betaScissionLabel(info, a, bond.b, bond.c, n);
+                        return std::make_pair(label, label == "Dcmp/.CO-OH" ? 0 : 1);
+                      });
 }

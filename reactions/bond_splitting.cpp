@@ -215,3 +215,22 @@ void rxnGenerator::appendSplitReaction(const molecule& s, const std::vector<std:
   record.reversible = reversible;
   currentReactions.push_back(record);
 }
+
+void rxnGenerator::writeScoredFissions(
+    const molecule& s, const tripleList& candidates, int best, int beta,
+    const std::function<std::pair<std::string, int>(const intTriple&, int,
+                                                    const std::vector<std::string>&)>& rule) {
+  const int threshold = best - sites->list("Decomp").window;
+  for (const intTriple& bond : candidates.items) {
+    if (bond.a < threshold) continue;
+    molecule first;
+    molecule second;
+    const int n = splitAtBond(s, bond.b, bond.c, first, second, beta);
+    if (n < 1) continue;
+    const std::vector<std::string> names = addSplitProducts(n, first, second);
+    if (countRepeatedReaction(n, names) != 0) continue;
+    const std::pair<std::string, int> reaction = rule(bond, n, names);
+    if (!reaction.first.empty()) appendSplitReaction(s, names, reaction.first, reaction.second);
+  }
+  flushReactions();
+}

@@ -41,23 +41,14 @@ void rxnGenerator::genRvDcmpMolecule(const molecule& s) {
   }
   if (candidates.items.empty()) return;
 
-  const int threshold = best - decomp.window;
-  for (const intTriple& bond : candidates.items) {
-    if (bond.a < threshold) continue;
-    molecule first;
-    molecule second;
-    const int n = splitAtBond(s, bond.b, bond.c, first, second, 0);
-    if (n < 1) continue;
-    const std::vector<std::string> names = addSplitProducts(n, first, second);
-    if (countRepeatedReaction(n, names) != 0) continue;
-    std::string label = "Rv/Dcmp/C-C";
-    if (n == 1)
-      label = "Dcmp/CycC-C";
-    else if (hasName(names, "CH3"))
-      label = "Rv/Dcmp/C-Me";
-    appendSplitReaction(s, names, label, 1);
-  }
-  flushReactions();
+  writeScoredFissions(s, candidates, best, 0,
+                      [](const intTriple&, int n, const std::vector<std::string>& names) {
+                        // One product: the ring opened to an isomer.
+                        const char* label = n == 1                  ? "Dcmp/CycC-C"
+                                            : hasName(names, "CH3") ? "Rv/Dcmp/C-Me"
+                                                                    : "Rv/Dcmp/C-C";
+                        return std::make_pair(std::string(label), 1);
+                      });
 }
 
 void rxnGenerator::genRvDcmpCycEther(const molecule& s) {
