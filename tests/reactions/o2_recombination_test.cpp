@@ -170,3 +170,26 @@ TEST(RcmbO2, PrefixIsPassedOnAndSitelessRadicalsAreLeftAlone) {
   EXPECT_EQ(run.queuedNames(), lines[0].products);
   EXPECT_EQ(run.gen.reactionCount, 1);
 }
+
+TEST(RcmbO2, TypeDecidesTheFallOffForm) {
+  const struct {
+    const char* smiles;
+    const char* label;
+  } cases[] = {
+      {"OCC[CH2]", "Troe/Rcmb/R/O2/p"},     // hoR
+      {"C=CC[CH2]", "Troe/Rcmb/R/O2/p"},    // Alkenyl
+      {"C1CC[CH]C1", "Troe/Rcmb/R/O2/s"},   // a ring radical is classed as open-chain R
+      {"OOCC[CH2]", "Troe/Rcmb/R/O2/p"},    // QOOH
+      {"O=CCC[CH2]", "Rcmb/R/O2/p"},        // carbonyl-substituted: no fall-off
+  };
+  for (const auto& c : cases) {
+    reactionRun run;
+    run.start();
+    run.gen.genRcmbO2(run.species(c.smiles));
+    const std::vector<writtenReaction> lines = run.reactions();
+    ASSERT_EQ(lines.size(), 1u) << c.smiles;
+    EXPECT_EQ(lines[0].label, c.label) << c.smiles;
+    EXPECT_EQ(lines[0].extra.size(), std::string(c.label).rfind("Troe/", 0) == 0 ? 8u : 0u);
+    EXPECT_EQ(run.unbalanced(lines[0]), "") << lines[0].line;
+  }
+}
