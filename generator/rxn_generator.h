@@ -200,6 +200,9 @@ class rxnGenerator {
   int peroxyToAlkoxy(const molecule& s, molecule& out) const;
   /// out := the alkoxy radical of the carbon radical s, canonical; -1 when refused.
   int alkylToAlkoxy(const molecule& s, molecule& out) const;
+  /// Registers the alkoxy radical of a partner radical (alkyl, or peroxy when
+  /// the flag is set) given by structure and name; its name, empty when refused.
+  std::string addPartnerAlkoxy(const molecInfo& structure, const std::string& name, bool peroxy);
   /// Appends reactants = products $ label (Y when reversible) to the current reactions.
   void appendReaction(const std::vector<std::string>& reactants,
                       const std::vector<std::string>& products, const std::string& label,

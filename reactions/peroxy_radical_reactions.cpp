@@ -28,6 +28,16 @@ int rxnGenerator::alkylToAlkoxy(const molecule& s, molecule& out) const {
   return out.makeUnique();
 }
 
+std::string rxnGenerator::addPartnerAlkoxy(const molecInfo& structure, const std::string& name,
+                                           bool peroxy) {
+  molecule partner, alkoxy;
+  partner.set(structure, name);
+  const int made = peroxy ? peroxyToAlkoxy(partner, alkoxy) : alkylToAlkoxy(partner, alkoxy);
+  if (made != 0) return "";
+  addProduct(alkoxy);
+  return alkoxy.name;
+}
+
 void rxnGenerator::genHabsByRO2(const molecule& s) {
   molecule hydroperoxide;
   hydroperoxide.set(s.info, "");
@@ -65,11 +75,9 @@ void rxnGenerator::genOabsOnRO2(const molecule& s) {
   addProduct(alkoxy);
   if (isPrimaryPeroxy(s)) {
     for (const speciesLibEntry& entry : fuelRadicals.entries()) {
-      molecule partner, partnerAlkoxy;
-      partner.set(entry.structure, entry.name);
-      if (alkylToAlkoxy(partner, partnerAlkoxy) != 0) continue;
-      addProduct(partnerAlkoxy);
-      appendReaction({s.name, entry.name}, {alkoxy.name, partnerAlkoxy.name}, "Oabs/by-R/RO2", 0);
+      const std::string partnerAlkoxy = addPartnerAlkoxy(entry.structure, entry.name, false);
+      if (partnerAlkoxy.empty()) continue;
+      appendReaction({s.name, entry.name}, {alkoxy.name, partnerAlkoxy}, "Oabs/by-R/RO2", 0);
     }
   }
   appendReaction({s.name, "CH3"}, {alkoxy.name, "CH3O"}, "Oabs/by-R/RO2", 0);
@@ -90,11 +98,9 @@ void rxnGenerator::genOabsByRadical(const molecule& s) {
       // the library) may appear as reactants here.
       std::string known;
       if (store->findName(entry.structure, known) != statusLibRxn) continue;
-      molecule partner, partnerAlkoxy;
-      partner.set(entry.structure, known);
-      if (peroxyToAlkoxy(partner, partnerAlkoxy) != 0) continue;
-      addProduct(partnerAlkoxy);
-      appendReaction({s.name, known}, {alkoxy.name, partnerAlkoxy.name}, label, 0);
+      const std::string partnerAlkoxy = addPartnerAlkoxy(entry.structure, known, true);
+      if (partnerAlkoxy.empty()) continue;
+      appendReaction({s.name, known}, {alkoxy.name, partnerAlkoxy}, label, 0);
     }
   }
   flushReactions();
@@ -108,12 +114,9 @@ void rxnGenerator::genCplxRO2RO2(const molecule& s) {
     // S meets every fuel peroxy radical still listed, itself included, and
     // then leaves the list, so each pair reacts once.
     for (const speciesLibEntry& entry : fuelPeroxyRadicals.entries()) {
-      molecule partner, partnerAlkoxy;
-      partner.set(entry.structure, entry.name);
-      if (peroxyToAlkoxy(partner, partnerAlkoxy) != 0) continue;
-      addProduct(partnerAlkoxy);
-      appendReaction({s.name, entry.name}, {alkoxy.name, partnerAlkoxy.name, "O2"}, "Cplx/RO2/RO2",
-                     0);
+      const std::string partnerAlkoxy = addPartnerAlkoxy(entry.structure, entry.name, true);
+      if (partnerAlkoxy.empty()) continue;
+      appendReaction({s.name, entry.name}, {alkoxy.name, partnerAlkoxy, "O2"}, "Cplx/RO2/RO2", 0);
     }
     const int own = fuelPeroxyRadicals.findByName(s.name);
     if (own != speciesLibrary::npos) fuelPeroxyRadicals.erase(own);
