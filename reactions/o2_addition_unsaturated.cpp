@@ -36,11 +36,13 @@ void moveHydrogen(molecInfo& info, int from, int to) {
 }  // namespace
 
 int rxnGenerator::splitHydroperoxyRadical(const molecule& f, molecule& carbonyl, molecule& oh) {
-  // The -O-OH group next to the radical carbon loses OH, and the carbon
-  // takes the remaining oxygen as a C=O bond.
-  const int h = f.info.findTerminalAtom(8, 8, 1);
-  if (h < 0) return 0;
-  return splitAtBond(f, f.info.findNeighbor(h, 8), h, carbonyl, oh, 1);
+  // The -O-OH group on the radical carbon loses OH, and the carbon takes the
+  // remaining oxygen as a C=O bond. The group is found from the radical
+  // centre, so that another hydroperoxy group of the species is left alone.
+  const int inner = f.info.findNeighborBondedTo(f.info.firstRadCenter(), 8, 1, 8);
+  const int outer = f.info.findNeighborByOrder(inner, 8, 1);
+  if (outer < 0 || f.info.atoms[outer].nBonds != 1) return 0;
+  return splitAtBond(f, inner, outer, carbonyl, oh, 1);
 }
 
 void rxnGenerator::genAdtnO2Vinoxy(const molecule& s) {

@@ -43,6 +43,17 @@ TEST(AdtnO2Vinoxy, FormylVinoxyGivesKeteneAndHO2ThenCOFormaldehydeAndOH) {
   EXPECT_EQ(lines[0].line, " CH2CHO O2 = CH2CO HO2 $ Adtn/O2/aHvin/HO2 0 1 N");
   EXPECT_EQ(lines[1].line, " CH2CHO O2 = CO CH2O OH $ Adtn/O2/aHvin/OH 0 1 N");
   EXPECT_EQ(run.gen.reactionCount, 2);
+
+  // A hydroperoxy group elsewhere in the radical stays as it is: OH leaves
+  // from the group that O2 has just formed.
+  reactionRun other;
+  const std::vector<writtenReaction> hydroperoxy =
+      runClass(other, &rxnGenerator::genAdtnO2Vinoxy, "OOCC[CH]C=O");
+  ASSERT_EQ(hydroperoxy.size(), 2u);
+  EXPECT_EQ(hydroperoxy[0].label, "Adtn/O2/aHvin/HO2");
+  expectProducts(other, hydroperoxy[0], {"OOCCC=C=O", "[O]O"});
+  EXPECT_EQ(hydroperoxy[1].label, "Adtn/O2/aHvin/OH");
+  expectProducts(other, hydroperoxy[1], {"[C]=O", "OOCCC=O", "[OH]"});
 }
 
 TEST(AdtnO2Vinoxy, KetoVinoxyNeedsAnHOnTheFarSideOfItsKetoCarbon) {
