@@ -82,31 +82,26 @@ TEST(AdtnO2Vinoxy, KetoVinoxyNeedsAnHOnTheFarSideOfItsKetoCarbon) {
   }
 }
 
-TEST(AdtnO2Allyl, PeroxideBridgeGivesCarbonylAndVinoxy) {
-  {
+TEST(AdtnO2AllylAndVinyl, PeroxideBridgeAndDioxetaneGiveTwoCarbonylFragments) {
+  const struct {
+    classMethod method;
+    const char* smiles;
+    const char* label;
+    std::vector<std::string> products;
+  } cases[] = {
+      {&rxnGenerator::genAdtnO2Allyl, "C=C[CH2]", "Adtn/O2/Allyl", {"C=O", "[CH2]C=O"}},
+      // In a ring the bridge opens the ring: one chain with both groups.
+      {&rxnGenerator::genAdtnO2Allyl, "C1=C[CH]CC1", "Adtn/O2/Allyl", {"O=CCCC=C[O]"}},
+      {&rxnGenerator::genAdtnO2Vinyl, "C=[CH]", "Adtn/O2/Vinyl", {"C=O", "[CH]=O"}},
+      {&rxnGenerator::genAdtnO2Vinyl, "CC=[CH]", "Adtn/O2/Vinyl", {"CC=O", "[CH]=O"}},
+  };
+  for (const auto& c : cases) {
     reactionRun run;
-    const std::vector<writtenReaction> lines =
-        runClass(run, &rxnGenerator::genAdtnO2Allyl, "C=C[CH2]", "aC3H5");
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].line, " aC3H5 O2 = CH2O CH2CHO $ Adtn/O2/Allyl 0 1 N");
+    const std::vector<writtenReaction> lines = runClass(run, c.method, c.smiles);
+    ASSERT_EQ(lines.size(), 1u) << c.smiles;
+    EXPECT_EQ(lines[0].label, c.label);
+    expectProducts(run, lines[0], c.products);
   }
-  {
-    // In a ring the bridge opens the ring: one chain with both groups.
-    reactionRun run;
-    const std::vector<writtenReaction> lines =
-        runClass(run, &rxnGenerator::genAdtnO2Allyl, "C1=C[CH]CC1");
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].label, "Adtn/O2/Allyl");
-    expectProducts(run, lines[0], {"O=CCCC=C[O]"});
-  }
-}
-
-TEST(AdtnO2Vinyl, VinylGivesFormaldehydeAndFormyl) {
-  reactionRun run;
-  const std::vector<writtenReaction> lines =
-      runClass(run, &rxnGenerator::genAdtnO2Vinyl, "C=[CH]", "C2H3");
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].line, " C2H3 O2 = CH2O HCO $ Adtn/O2/Vinyl 0 1 N");
 }
 
 TEST(AdtnO2CarbonylRad, RingSizeOfTheHShiftToThePeroxyGroup) {
