@@ -7,7 +7,7 @@
 #include "core/smiles.h"
 #include "smiles_test_support.h"
 
-using notation_test::captureStdout;
+
 using notation_test::describe;
 
 namespace {

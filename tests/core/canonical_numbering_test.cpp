@@ -179,7 +179,7 @@ TEST(CanonicalNumbering, StructuresOutsideTheModelAreRefused) {
     m.set(c.structure, "x");
     m.unique = 1;
     int result = 0;
-    EXPECT_EQ(captureOutput([&] { result = m.makeUnique(); }), c.message) << c.label;
+    EXPECT_EQ(captureStdout([&] { result = m.makeUnique(); }), c.message) << c.label;
     EXPECT_EQ(result, -1) << c.label;
     EXPECT_EQ(m.unique, 0) << c.label;
     EXPECT_EQ(m.chains.nChains, 0) << c.label;

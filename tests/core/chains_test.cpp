@@ -74,14 +74,14 @@ TEST(Chains, PictureSymbolsOutsideTheirTablesAreReported) {
   EXPECT_EQ(rpsAtmAttr(4), "#");
   EXPECT_EQ(rpsBndOrdr(3), "%");
   std::string symbol;
-  EXPECT_EQ(captureOutput([&] { symbol = rpsAtmAttr(5); }), "ERROR rpsAtmAttr [undefined]\n");
+  EXPECT_EQ(captureStdout([&] { symbol = rpsAtmAttr(5); }), "ERROR rpsAtmAttr [undefined]\n");
   EXPECT_EQ(symbol, "?");
-  EXPECT_EQ(captureOutput([&] { symbol = rpsBndOrdr(-1); }), "ERROR rpsBndOrdr [undefined]\n");
+  EXPECT_EQ(captureStdout([&] { symbol = rpsBndOrdr(-1); }), "ERROR rpsBndOrdr [undefined]\n");
   EXPECT_EQ(symbol, "?");
   // The "*" bond of order 4 is shown as "?" each time a text is built for it.
   molecInfo starred = buildStructure({6, 6}, {{0, 1, 4}});
   atomChain chain;
-  EXPECT_EQ(captureOutput([&] { chain = chainOf(starred, 0, 0, {0, 1}); }),
+  EXPECT_EQ(captureStdout([&] { chain = chainOf(starred, 0, 0, {0, 1}); }),
             "ERROR rpsBndOrdr [undefined]\n");
   EXPECT_EQ(chain.chainText, " C ? C ");
   EXPECT_EQ(chain.chainCode, digits("002 | 06 0 0 4 | 06 0 0"));

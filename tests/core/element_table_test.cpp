@@ -11,17 +11,10 @@
 
 #include "core/text_util.h"
 
+#include "tests/common/capture_stdout.h"
+
 namespace {
 
-// Captures what a call prints on standard output.
-template <class F>
-std::string captureStdout(F f) {
-  std::ostringstream buf;
-  std::streambuf* old = std::cout.rdbuf(buf.rdbuf());
-  f();
-  std::cout.rdbuf(old);
-  return buf.str();
-}
 
 std::string writeTemp(const std::string& dir, const std::string& name, const std::string& text) {
   std::string path = dir + "/" + name;

@@ -58,7 +58,7 @@ class ListingLibraries : public ::testing::Test {
     libPath bare;
     bare.setFromEnv("BRALO_TEST_NO_SUCH_VARIABLE");
     // Built, the libraries load the installed tables first; keep that off the log.
-    captureOutput([&] {
+    captureStdout([&] {
       groupsHeld = std::make_unique<groupLibrary>();
       typesHeld = std::make_unique<typeLibrary>();
       loaded = groupsHeld->load(fixtureDir + "grp_main.dat", fixtureDir + "grp_cyc.dat",
@@ -158,7 +158,7 @@ TEST(StructurePicture, BranchesOfBranchesAndBondSymbols) {
   // A bond of order 4 has no picture symbol: "?" and a message, the picture is still drawn.
   const molecInfo starred = buildStructure({6, 6}, {{0, 1, 4}});
   Lines lines;
-  std::string log = captureOutput([&] { lines = picture(starred, {{0, 0, {0, 1}}}); });
+  std::string log = captureStdout([&] { lines = picture(starred, {{0, 0, {0, 1}}}); });
   EXPECT_EQ(lines, (Lines{" C ? C "}));
   EXPECT_NE(log.find("ERROR rpsBndOrdr [undefined]\n"), std::string::npos);
 

@@ -14,7 +14,7 @@ namespace {
 int readRecord(const std::string& text, molecule& m, std::string& printed) {
   std::istringstream in(text);
   int result = 0;
-  printed = captureOutput([&] { result = m.read(in); });
+  printed = captureStdout([&] { result = m.read(in); });
   return result;
 }
 

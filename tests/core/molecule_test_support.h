@@ -14,15 +14,8 @@
 #include "core/molecule.h"
 #include "core/smiles.h"
 
-/// Captures what a call prints on standard output.
-template <class F>
-std::string captureOutput(F f) {
-  std::ostringstream buf;
-  std::streambuf* old = std::cout.rdbuf(buf.rdbuf());
-  f();
-  std::cout.rdbuf(old);
-  return buf.str();
-}
+#include "tests/common/capture_stdout.h"
+
 
 /// Structure of a line notation, atoms in text order; empty when it does not parse.
 inline molecInfo structureOf(const std::string& smiles) {

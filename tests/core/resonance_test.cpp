@@ -43,7 +43,7 @@ TEST(Resonance, EachFormOfARadicalIsAValidStructure) {
   for (const char* smiles : {"[CH2]C=C", "[CH2]C=CC=C", "[CH2]c1ccccc1", "[CH2]C#C", "[CH]1C=CCCC1"}) {
     std::vector<molecInfo> forms;
     structureOf(smiles).getResonanceStructs(forms);
-    for (const molecInfo& f : forms) EXPECT_EQ(captureOutput([&] { EXPECT_EQ(f.checkParam(), 0); }), "");
+    for (const molecInfo& f : forms) EXPECT_EQ(captureStdout([&] { EXPECT_EQ(f.checkParam(), 0); }), "");
   }
 }
 

@@ -21,13 +21,9 @@
 #include "properties/groups.h"
 #include "properties/type_library.h"
 
-namespace notation_test {
+#include "tests/common/capture_stdout.h"
 
-/// What a call prints on standard output.
-template <class F>
-std::string captureStdout(F f) {
-  return captureOutput(f);
-}
+namespace notation_test {
 
 /// The libraries that name molecules read from SMILES, loaded once.
 inline groupLibrary& sharedGroups() {

@@ -87,7 +87,7 @@ TEST(StructureEdits, EditsThatFindNothingChangeNothing) {
   };
   for (const Case& c : cases) {
     molecInfo m = s;
-    std::string out = captureOutput([&] { EXPECT_EQ(c.edit(m), -1) << c.label; });
+    std::string out = captureStdout([&] { EXPECT_EQ(c.edit(m), -1) << c.label; });
     EXPECT_EQ(out, "") << c.label;
     EXPECT_EQ(summary(m), summary(s)) << c.label;
   }
@@ -130,7 +130,7 @@ TEST(StructureEdits, ImpossibleEditsAreRefusedAndChangeNothing) {
   for (const Case& c : cases) {
     molecule m = start;
     int result = 0;
-    std::string out = captureOutput([&] { result = c.edit(m); });
+    std::string out = captureStdout([&] { result = c.edit(m); });
     EXPECT_EQ(out, "ERROR " + std::string(c.method) + " [invalid atoms]\n") << c.label;
     EXPECT_EQ(result, -1) << c.label;
     EXPECT_EQ(recordOf(m), recordOf(start)) << c.label;

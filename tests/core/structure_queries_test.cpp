@@ -404,7 +404,7 @@ TEST(GroupSearch, FindsAtomsByTheirGroupName) {
   const std::string dir = std::string(BRALO_TEST_FIXTURES) + "/core/listing/";
   std::unique_ptr<groupLibrary> library;
   int loaded = -1;
-  std::string log = captureOutput([&] {
+  std::string log = captureStdout([&] {
     library = std::make_unique<groupLibrary>();
     loaded = library->load(dir + "grp_main.dat", dir + "grp_cyc.dat", dir + "grp_rad.dat", bare);
   });

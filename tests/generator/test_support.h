@@ -15,15 +15,8 @@
 #include "properties/groups.h"
 #include "properties/type_library.h"
 
-/// Captures what a call prints on standard output.
-template <class F>
-std::string captureStdout(F f) {
-  std::ostringstream buffer;
-  std::streambuf* old = std::cout.rdbuf(buffer.rdbuf());
-  f();
-  std::cout.rdbuf(old);
-  return buffer.str();
-}
+#include "tests/common/capture_stdout.h"
+
 
 /// The group and type libraries of the shipped library folder, loaded once.
 const groupLibrary& testGroups();

@@ -18,15 +18,8 @@
 #include "properties/groups.h"
 #include "properties/type_library.h"
 
-/// Captures what a call prints on standard output.
-template <class F>
-std::string captureStdout(F f) {
-  std::ostringstream buf;
-  std::streambuf* old = std::cout.rdbuf(buf.rdbuf());
-  f();
-  std::cout.rdbuf(old);
-  return buf.str();
-}
+#include "tests/common/capture_stdout.h"
+
 
 /// A scratch library folder, removed with its files at the end of the test.
 class scratchLib {

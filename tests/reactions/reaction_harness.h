@@ -23,17 +23,10 @@
 #include "properties/groups.h"
 #include "properties/type_library.h"
 
+#include "tests/common/capture_stdout.h"
+
 namespace rxtest {
 
-/// Captures what a call prints on standard output.
-template <class F>
-std::string captureStdout(F f) {
-  std::ostringstream buffer;
-  std::streambuf* old = std::cout.rdbuf(buffer.rdbuf());
-  f();
-  std::cout.rdbuf(old);
-  return buffer.str();
-}
 
 /// True when the label names a macro of the shipped rxn_macr.dat, or (a
 /// label ending in "]") every term of a sum "[A]+c[B]" does.
