@@ -36,14 +36,16 @@ void rxnGenerator::genRvDcmpCarbonylRad(const molecule& s) {
     const int position = isom.findSite(environment);
     if (position >= 0) {
       const std::string& siteName = isom.site(position).name;
+      // The acyl carbon is c itself. The copy keeps the species' numbering
+      // and is not canonicalised: next to a C=C the canonical resonance form
+      // would move the electron away from c (O=C=C-C.), and the split would
+      // then cut the wrong bond.
       molecule shifted = s;
       shifted.name.clear();
       --shifted.info.atoms[a].radical;
       ++shifted.info.atoms[c].radical;
-      shifted.makeUnique();
-      const int acyl = shifted.info.firstRadCenter();
-      const int partner = acyl < 0 ? -1 : shifted.info.findNeighbor(acyl, 6);
-      const int m = partner < 0 ? 0 : splitAtBond(shifted, acyl, partner, first, second, 0);
+      const int partner = shifted.info.findNeighbor(c, 6);
+      const int m = partner < 0 ? 0 : splitAtBond(shifted, c, partner, first, second, 0);
       if (m >= 1) {
         const std::string label = "Isom/R/" + std::to_string(d + 2) + siteName.substr(0, 1) + "t";
         appendSplitReaction(s, addSplitProducts(m, first, second), label, 0);

@@ -23,6 +23,10 @@ TEST(CarbonylRadicalDecomposition, ScissionTowardTheCarbonylAndAldehydicHShift) 
               {"[CH2]C(C)CC=O",
                {{"Rv/Dcmp/.CC(-C)C", {"C=CC", "[CH2]C=O"}, 1, "N"},
                 {"Isom/R/5pt", {"[C]=O", "CC(C)[CH2]"}, 1, "N"}}},
+              // An acyl radical on a vinyl carbon loses CO to a vinyl radical.
+              {"O=CC(=C)C[C](C)C",
+               {{"Rv/Dcmp/.CC-C", {"C=C(C)C", "[C](=C)C=O"}, 1, "N"},
+                {"Isom/R/5tt", {"[C]=O", "C=[C]CC(C)C"}, 1, "N"}}},
               // A ketone has no aldehydic hydrogen to move.
               {"[CH2]CCC(C)=O", {{"Rv/Dcmp/.CC-C", {"C=C", "CC(=O)[CH2]"}, 1, "N"}}}});
   // Without an "Isom" site for the radical centre only the scission is written.
