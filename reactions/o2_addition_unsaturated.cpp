@@ -147,9 +147,10 @@ void rxnGenerator::genAdtnO2CarbonylRad(const molecule& s) {
   if (w.info.atoms[c].getNumH() >= 1) {
     // Aldehydic H to the peroxy group, then the acyl radical loses CO.
     if (l != 4 && l != 5) return;
+    // The acyl carbon is c: W is not canonicalised again, since next to a
+    // C=C the canonical resonance form would move the electron off c.
     moveHydrogen(w.info, c, adduct.e);
-    w.makeUnique();
-    const int r = w.info.firstRadCenter();
+    const int r = c;
     int b = -1;
     const atomInfo& acyl = w.info.atoms[r];
     for (int k = 0; k < acyl.nBonds && b < 0; ++k)

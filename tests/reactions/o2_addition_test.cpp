@@ -114,6 +114,8 @@ TEST(AdtnO2CarbonylRad, RingSizeOfTheHShiftToThePeroxyGroup) {
       {"O=CC[CH2]", "Adtn/O2/HCOQ/ts6", {"OOC[CH2]", "[C]=O"}},
       {"O=CCC[CH2]", "Adtn/O2/HCOQ/ts7", {"OOCC[CH2]", "[C]=O"}},
       {"O=CCCC[CH2]", "", {}},
+      // A formyl group on a C=C: the acyl radical still loses CO, to a vinyl radical.
+      {"O=CC(=C)C[C](C)C", "Adtn/O2/HCOQ/ts7", {"C=[C]CC(C)(C)OO", "[C]=O"}},
       // Keto carbon two bonds away, with and without an H on its far side.
       {"CC(=O)C[CH2]", "Adtn/O2/RCOQ/ts7", {"C=C=O", "OOC[CH2]"}},
       {"CC(C)(C)C(=O)C[CH2]", "", {}},
