@@ -16,7 +16,11 @@ namespace {
 std::string betaScissionLabel(const molecInfo& info, int a, int g, int v, int n) {
   const atomInfo& centre = info.atoms[a];
   const atomInfo& alpha = info.atoms[g];
-  if (centre.element == 8) return "Dcmp/RO";
+  // An alkoxy radical losing the H of its alpha carbon is a scission of its
+  // own: its rate is given as H addition to the carbonyl carbon, since a
+  // forward rate shared with the C-C scissions (some 10 kcal/mol less
+  // endothermic) would put the reverse addition far above collision rates.
+  if (centre.element == 8) return v < 0 ? "Rv/Dcmp/.OC-H" : "Dcmp/RO";
   if (centre.element != 6) return "unknown";
   if (n == 1) return "Dcmp/Cyc.C-C";
   if (v < 0) {

@@ -422,6 +422,7 @@ def families(tune):
     rows = [("Rv/Dcmp/.CC(-H)C", 1.3e13, 0, 3260),
             ("Rv/Dcmp/.CC-H", 1.3e13, 0, 1560),
             ("Rv/Dcmp/.CO-H", 5.4e11, 0.454, 3600),
+            ("Rv/Dcmp/.OC-H", 5.4e11, 0.454, 2600),
             ("Rv/Dcmp/.CC(-C)C", 1.0e11, 0, 9000),
             ("Rv/Dcmp/.CC-C", 3.3e11, 0, 7700),
             ("Rv/Dcmp/.CO-C", 1.0e11, 0, 12000),
@@ -434,7 +435,8 @@ def families(tune):
     family(["Beta scission of radicals, mostly as the reverse addition of H, alkyl or OH",
             "to the double bond: H and CH3 additions after Tsang & Hampson 1986 (terminal",
             "vs inner carbon), H + CH2O at O as for CH2OH; OH additions for every number of",
-            "substituents alike; alkoxy, ring and alpha-hydroperoxy scissions estimated."],
+            "substituents alike; H + carbonyl at C as H + CH2O = CH3O (the alkoxy H loss);",
+            "alkoxy C-C, ring and alpha-hydroperoxy scissions estimated."],
            rows)
 
     family(["Carbonyl-substituted, acyl, vinoxy and OCCV radicals: R + CO association",

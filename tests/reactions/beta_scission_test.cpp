@@ -23,10 +23,11 @@ TEST(BetaScission, LabelsProductsAndPathsOnTheShippedSites) {
               {"[CH2]C(C)C",
                {{"Rv/Dcmp/.CC(-C)C", {"C=CC", "[CH3]"}, 2, "Y"},
                 {"Rv/Dcmp/.CC(-H)C", {"C=C(C)C", "[H]"}, 1, "Y"}}},
-              // Alkoxy radicals: every scission, H loss included.
+              // Alkoxy radicals: C-C scissions share one label, the H loss
+              // is the reverse of H addition to the carbonyl carbon.
               {"CCC[O]",
                {{"Dcmp/RO", {"C=O", "C[CH2]"}, 1, "Y"},
-                {"Dcmp/RO", {"CCC=O", "[H]"}, 1, "Y"}}},
+                {"Rv/Dcmp/.OC-H", {"CCC=O", "[H]"}, 1, "Y"}}},
               // OH leaving: the suffix counts the substituents of the new C=C.
               {"C[CH]CO",
                {{"Rv/Dcmp/.CC-H", {"C=CCO", "[H]"}, 1, "Y"},
