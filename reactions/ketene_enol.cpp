@@ -44,9 +44,14 @@ void rxnGenerator::genAdtnKetene(const molecule& s) {
   hAdduct.info.atoms[h].radical -= 1;
   appendSplit(hAdduct, h, g, 0, "H", "Adtn/H/C=C=O");
 
-  // O on h: the carbonyl compound of h's side and CO.
+  // O on h: the carbonyl compound of h's side and CO. When h's other double
+  // bond leads to a carbonyl carbon (carbon suboxide, O=C=C=C=O) that
+  // compound would be O=C=C=O, which is no bound molecule: no O channel.
+  const int beyond = opened.info.findNeighborByOrder(h, carbon, 2);
+  const bool dione = beyond >= 0 && opened.info.findNeighborByOrder(beyond, oxygen, 2) >= 0;
   molecule oAdduct = opened;
-  if (addOxygenAtom(oAdduct.info, h) >= 0) appendSplit(oAdduct, h, g, 1, "O", "Adtn/O/C=C=O");
+  if (!dione && addOxygenAtom(oAdduct.info, h) >= 0)
+    appendSplit(oAdduct, h, g, 1, "O", "Adtn/O/C=C=O");
 
   // OH on g, its hydrogen ending on h: CO2 and the radical of h's side.
   molecule ohAdduct = opened;

@@ -34,28 +34,31 @@ TEST(KeteneAddition, HOAndOhAddThenCoOrCo2Leaves) {
   struct {
     const char* ketene;
     const char* alkyl;     // H addition and OH addition: the radical of the CH side
-    const char* carbonyl;  // O addition
+    const char* carbonyl;  // O addition; null: no O addition
   } cases[] = {
       {"C=C=O", "[CH3]", "C=O"},
       {"CC=C=O", "C[CH2]", "CC=O"},
       {"CC(C)=C=O", "C[CH]C", "CC(C)=O"},
       {"OCC=C=O", "OC[CH2]", "O=CCO"},  // a hydroxy ketene
+      {"CC=C=C=O", "CC=[CH]", "CC=C=O"},  // a cumulated ketene leaves a ketene
+      // Carbon suboxide: O on the central carbon would leave O=C=C=O, which
+      // is no bound molecule.
+      {"O=C=C=C=O", "[CH]=C=O", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ketene);
     reactionRun run;
     const std::vector<writtenReaction> lines = runOn(run, c.ketene, &rxnGenerator::genAdtnKetene);
-    ASSERT_EQ(lines.size(), 3u);
-    const struct {
+    struct expectedLine {
       const char* reagent;
       const char* label;
       std::vector<std::string> products;
-    } expected[] = {
-        {"H", "Adtn/H/C=C=O", {c.alkyl, "[C]=O"}},
-        {"O", "Adtn/O/C=C=O", {c.carbonyl, "[C]=O"}},
-        {"OH", "Adtn/OH/C=C=O", {"O=C=O", c.alkyl}},
     };
-    for (int k = 0; k < 3; ++k) {
+    std::vector<expectedLine> expected = {{"H", "Adtn/H/C=C=O", {c.alkyl, "[C]=O"}}};
+    if (c.carbonyl != nullptr) expected.push_back({"O", "Adtn/O/C=C=O", {c.carbonyl, "[C]=O"}});
+    expected.push_back({"OH", "Adtn/OH/C=C=O", {"O=C=O", c.alkyl}});
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
       EXPECT_EQ(lines[k].reactants, (std::vector<std::string>{"S", expected[k].reagent}));
       EXPECT_EQ(lines[k].label, expected[k].label);
       ASSERT_EQ(lines[k].products.size(), 2u) << lines[k].line;
