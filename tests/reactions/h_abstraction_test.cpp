@@ -311,20 +311,28 @@ TEST(HabsCarbonyl, CarbonylThenAlphaPositions) {
   }
 }
 
-TEST(HabsAldehydic, OnlyTheFirstAldehydeGroupReacts) {
-  reactionRun run;
-  run.start();
-  molecule dialdehyde = run.species("O=CCC=O", "C3H4O2");
-  run.gen.genHabsAldehydic(dialdehyde);
-  std::vector<writtenReaction> lines = run.reactions();
-  // Every reagent the shipped aldehydic site admits without a dot, once.
-  ASSERT_EQ(lines.size(), allReagents.size());
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    EXPECT_EQ(lines[k].label, "Habs/by-" + allReagents[k] + "/CHO");
-    EXPECT_EQ(lines[k].factor, 1);
-    EXPECT_TRUE(run.isSpecies(lines[k].products[0], "O=CC[C]=O"));
+TEST(HabsAldehydic, TheFirstAldehydeGroupLosesItsHydrogen) {
+  // A dialdehyde reacts at one group only; an alpha-keto aldehyde (the
+  // aldehyde carbon next to C=O, as in methylglyoxal) reacts like the others.
+  const struct {
+    const char* smiles;
+    const char* radical;
+  } cases[] = {{"O=CCC=O", "O=CC[C]=O"}, {"CC(=O)C=O", "CC(=O)[C]=O"}};
+  for (const auto& c : cases) {
+    reactionRun run;
+    run.start();
+    molecule aldehyde = run.species(c.smiles);
+    run.gen.genHabsAldehydic(aldehyde);
+    std::vector<writtenReaction> lines = run.reactions();
+    // Every reagent the shipped aldehydic site admits without a dot, once.
+    ASSERT_EQ(lines.size(), allReagents.size()) << c.smiles;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      EXPECT_EQ(lines[k].label, "Habs/by-" + allReagents[k] + "/CHO");
+      EXPECT_EQ(lines[k].factor, 1);
+      EXPECT_TRUE(run.isSpecies(lines[k].products[0], c.radical)) << lines[k].line;
+    }
+    expectWritable(run);
   }
-  expectWritable(run);
 }
 
 TEST(HabsOtherSpecies, SpeciesWithoutTheirStartingGroupGiveNothing) {
