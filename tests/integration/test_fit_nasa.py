@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Tests of tools/fit_nasa.py on heatsum's tables: species with published NASA
+data come out close to it, the records reproduce the table they are fitted to,
+join smoothly at 1000 K, extrapolate soundly to 5000 K and read back as written.
+
+Run: python3 tests/integration/test_fit_nasa.py HEATSUM   (BRALO_LIB selects the library)
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+
+import chemkin_data as ck  # noqa: E402
+import fit_nasa  # noqa: E402
+
+LIB = os.environ.get("BRALO_LIB") or os.path.join(ROOT, "lib")
+FIXTURE = os.path.join(ROOT, "tests", "fixtures", "integration", "known_asl.inp")
+HEATSUM = None  # set from the command line
+R_J = ck.R_CAL * 4.184
+
+# Published records in the base mechanism's thermo file (fitted 200-3500 K)
+# that group additivity reaches through the fixture's group lines.
+PUBLISHED = ("CH4", "C2H6", "CH3OH", "CH3CHO", "C2H5", "CH3OO")
+
+
+def fit_file(table_path, out_path):
+    return subprocess.run([sys.executable, os.path.join(ROOT, "tools", "fit_nasa.py"), table_path,
+                           out_path], capture_output=True, text=True)
+
+
+class FitNasaTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.work = tempfile.mkdtemp(prefix="bralo_fit_nasa_")
+        cls.table = os.path.join(cls.work, "known_hts.dat")
+        subprocess.run([HEATSUM, FIXTURE, cls.table], env=dict(os.environ, BRALO_LIB=LIB),
+                       check=True, capture_output=True)
+        with open(cls.table) as f:
+            cls.rows = {row.name: row for row in fit_nasa.read_table(f.read())}
+        cls.thermo = os.path.join(cls.work, "known_nasa.dat")
+        run = fit_file(cls.table, cls.thermo)
+        if run.returncode != 0:
+            raise RuntimeError(run.stdout)
+        with open(cls.thermo) as f:
+            records, problems = ck.read_thermo(f.read())
+        if problems:
+            raise RuntimeError("; ".join(problems))
+        cls.records = {rec.name: rec for rec, _, _ in records}
+        cls.raw = {rec.name: lines for rec, lines, _ in records}
+        with open(os.path.join(LIB, "bas_thrm.dat")) as f:
+            cls.published = {rec.name: rec for rec, _, _ in ck.read_thermo(f.read())[0]}
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.work, ignore_errors=True)
+
+    def test_every_row_gives_a_record(self):
+        self.assertEqual(set(self.records), set(self.rows))
+
+    def test_published_species_come_out_close(self):
+        # Tolerances hold the group-additivity error and the reference fits'
+        # own spread (methane's reference runs 5 % above statistical values at
+        # 1500 K); a unit slip or a runaway extrapolation breaks them by far.
+        for name in PUBLISHED:
+            fit, ref = self.records[name], self.published[name]
+            with self.subTest(species=name):
+                self.assertAlmostEqual(fit.hf298_kcal() * 4.184, ref.hf298_kcal() * 4.184, delta=2.5)
+                self.assertAlmostEqual(fit.s298_cal() * 4.184, ref.s298_cal() * 4.184, delta=2.5)
+                for t in range(300, 3001, 50):
+                    tolerance = 0.08 if t <= 1500 else 0.12
+                    self.assertLess(abs(fit.cp_r(t) / ref.cp_r(t) - 1), tolerance, "Cp at %d K" % t)
+                for t in range(400, 3001, 100):
+                    rise = fit.h_rt(t) * t - fit.h_rt(ck.T_REF) * ck.T_REF
+                    ref_rise = ref.h_rt(t) * t - ref.h_rt(ck.T_REF) * ck.T_REF
+                    self.assertLess(abs(rise / ref_rise - 1), 0.07, "H(T) - H(298) at %d K" % t)
+
+    def test_records_reproduce_their_table(self):
+        for name, row in self.rows.items():
+            rec = self.records[name]
+            with self.subTest(species=name):
+                self.assertAlmostEqual(rec.hf298_kcal() * 4.184, row.hf, delta=1e-4)
+                self.assertAlmostEqual(rec.s298_cal() * 4.184, row.s, delta=1e-4)
+                for t, cp in zip(fit_nasa.TABLE_TEMPS, row.cp):
+                    self.assertLess(abs(rec.cp_r(t) * R_J / cp - 1), 0.02, "Cp at %g K" % t)
+                self.assertEqual(rec.composition(), dict(row.elements))
+                self.assertEqual((rec.t_low, rec.t_mid, rec.t_high), (300.0, 1000.0, 5000.0))
+
+    def test_ranges_join_at_1000_K(self):
+        for name, rec in self.records.items():
+            with self.subTest(species=name):
+                for f in (rec.cp_r, rec.h_rt, rec.s_r):
+                    low, high = f(1000.0, "low"), f(1000.0, "high")
+                    self.assertLess(abs(low - high), 1e-6 * max(1.0, abs(low)))
+
+    def test_heat_capacity_rises_towards_its_classical_limit(self):
+        for name, rec in self.records.items():
+            row = self.rows[name]
+            _, cp_inf = fit_nasa.cp_limits(row.atom_count(), row.rotors, False)
+            values = [rec.cp_r(t) for t in range(1500, 5001, 25)]
+            with self.subTest(species=name):
+                self.assertGreater(values[-1], values[0])
+                self.assertLess(values[-1], 1.01 * cp_inf)  # the quartic may graze the limit
+                for v1, v2 in zip(values, values[1:]):
+                    self.assertGreater(v2, v1 - 0.01)
+
+    def test_records_read_back_as_written(self):
+        for name, rec in self.records.items():
+            self.assertEqual(ck.format_record(rec), self.raw[name])
+            self.assertEqual(self.raw[name][0][44], "G")
+
+    def test_unreadable_row_fails_naming_it(self):
+        with open(self.table) as f:
+            lines = f.read().split("\n")
+        broken = [line for line in lines if line.startswith(" C2H6 ")][0]
+        lines[lines.index(broken)] = broken[:37] + " " * 8 + broken[45:]  # Cp at 400 K left blank
+        bad_table = os.path.join(self.work, "bad_hts.dat")
+        with open(bad_table, "w") as f:
+            f.write("\n".join(lines))
+        out = os.path.join(self.work, "bad_nasa.dat")
+        run = fit_file(bad_table, out)
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("Cp at 400 K is missing", run.stdout)
+        self.assertFalse(os.path.exists(out))
+
+
+if __name__ == "__main__":
+    HEATSUM = sys.argv.pop(1)
+    unittest.main()

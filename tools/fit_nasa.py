@@ -1,0 +1,206 @@
+#!/usr/bin/env python3
+"""NASA 7-coefficient records from heatsum's group-additivity table.
+
+A simple stand-in for the NASA-fitting step that follows heatsum in real use,
+good enough for tests and the demo. For every row of the table (Hf in kJ/mol,
+S and Cp in J/(mol K), Cp at 300, 400, 500, 600, 800, 1000 and 1500 K):
+
+1. a Wilhoit form is fitted to the seven Cp values:
+       Cp(T) = Cp0 + (Cpinf - Cp0) y^2 [1 + (y - 1)(a0 + a1 y + a2 y^2 + a3 y^3)],
+       y = T / (T + B);
+   Cp0 is the rigid-molecule limit at T = 0 (4R nonlinear, 3.5R linear) and
+   Cpinf the classical limit (3N - 2)R, (3N - 1.5)R for a linear molecule, less
+   R/2 per internal rotor (a free rotor keeps R/2 where a vibration reaches R).
+   The form runs smoothly from the table to that limit, so Cp above 1500 K
+   is a bounded extrapolation instead of a polynomial running away;
+2. the NASA polynomials (300-1000-5000 K) are fitted to that Cp by least
+   squares, with Cp, H and S continuous at 1000 K and H and S at 298.15 K equal
+   to the table's Hf and S.
+
+usage: fit_nasa.py HEATSUM_TABLE THERMO_OUT
+Writes a thermo section (THERMO ALL, the records, END). Exit code 1, naming the
+row, when a row cannot be read or fitted.
+"""
+
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from chemkin_data import R_CAL, T_REF, format_record  # noqa: E402
+from nasa_fit import fit_nasa7, solve_linear  # noqa: E402
+
+R_J = R_CAL * 4.184  # J/(mol K)
+TABLE_TEMPS = (300.0, 400.0, 500.0, 600.0, 800.0, 1000.0, 1500.0)
+T_LOW, T_MID, T_HIGH = 300.0, 1000.0, 5000.0
+FIT_HIGH = 6000.0
+NOTE = "htsum"
+
+
+class TableRow:
+    """One species of heatsum's table: values in kJ and J, per mole."""
+
+    def __init__(self, name, hf, s, cp, elements, rotors):
+        self.name = name
+        self.hf = hf
+        self.s = s
+        self.cp = cp  # J/(mol K) at TABLE_TEMPS
+        self.elements = elements  # [(symbol, count)]
+        self.rotors = rotors
+
+    def atom_count(self):
+        return sum(count for _, count in self.elements)
+
+
+def parse_row(line):
+    """A TableRow from one row of heatsum's table (fixed columns: the name's
+    first 10 characters in columns 2-11, Hf and S in 8-column fields, seven Cp
+    fields of 8 columns, the name's rest in columns 87-94, the source tag, four
+    element fields of 6 columns and the rotor field "G n")."""
+    if len(line) < 128 or line[94:99] != "htsum":
+        raise ValueError("not a species row")
+    name = (line[1:11] + line[86:94]).strip()
+    if not name or " " in name:
+        raise ValueError("unreadable name")
+    hf = float(line[11:19])
+    s = float(line[20:28])
+    cp = []
+    for k in range(7):
+        field = line[29 + 8 * k:37 + 8 * k]
+        if not field.strip():
+            raise ValueError("Cp at %g K is missing" % TABLE_TEMPS[k])
+        cp.append(float(field))
+    elements = []
+    for k in range(4):
+        field = line[102 + 6 * k:108 + 6 * k]
+        symbol, count = field[1:3].strip(), int(field[3:6])
+        if symbol and count > 0:
+            elements.append((symbol, count))
+    rest = line[126:].strip()
+    if not rest.startswith("G") or not rest[1:].strip().isdigit():
+        raise ValueError("no rotor field")
+    rotors = int(rest[1:])
+    if not elements:
+        raise ValueError("no elements")
+    return TableRow(name, hf, s, cp, elements, rotors)
+
+
+def read_table(text):
+    """The rows of a heatsum table; the three header lines are passed over."""
+    rows = []
+    for number, line in enumerate(text.split("\n"), start=1):
+        if number <= 3 or not line.strip():
+            continue
+        try:
+            rows.append(parse_row(line))
+        except ValueError as err:
+            raise ValueError("line %d: %s" % (number, err)) from None
+    return rows
+
+
+class Wilhoit:
+    """Cp/R(T) of the Wilhoit form with its limits and parameters."""
+
+    def __init__(self, cp0, cp_inf, b, a):
+        self.cp0, self.cp_inf, self.b, self.a = cp0, cp_inf, b, list(a)
+
+    def cp_r(self, t):
+        y = t / (t + self.b)
+        poly = sum(c * y ** i for i, c in enumerate(self.a))
+        return self.cp0 + (self.cp_inf - self.cp0) * y * y * (1 + (y - 1) * poly)
+
+
+def cp_limits(atoms, rotors, linear):
+    """(Cp0/R, Cpinf/R) of an ideal-gas molecule of `atoms` atoms."""
+    if atoms == 1:
+        return 2.5, 2.5
+    if linear:
+        return 3.5, 3 * atoms - 1.5 - 0.5 * rotors
+    return 4.0, 3 * atoms - 2.0 - 0.5 * rotors
+
+
+def fit_wilhoit(temps, cp_r, cp0, cp_inf):
+    """The Wilhoit form closest to the points (temps, cp_r) in least squares
+    among those whose Cp rises steadily from 300 to 5000 K; B is scanned on a
+    logarithmic grid, the polynomial is linear least squares for each B."""
+    if not all(cp0 < c < cp_inf for c in cp_r):
+        raise ValueError("Cp outside the physical limits %.2fR to %.2fR" % (cp0, cp_inf))
+    check = [T_LOW * (T_HIGH / T_LOW) ** (i / 60) for i in range(61)]
+    best = None
+    for order in (4, 3, 2):
+        for step in range(61):
+            b = 50.0 * 100.0 ** (step / 60)  # 50 to 5000 K
+            rows, rhs = [], []
+            for t, c in zip(temps, cp_r):
+                y = t / (t + b)
+                scale = (cp_inf - cp0) * y * y
+                rows.append([scale * (y - 1) * y ** i for i in range(order)])
+                rhs.append(c - cp0 - scale)
+            normal = [[sum(r[i] * r[j] for r in rows) for j in range(order)] for i in range(order)]
+            right = [sum(r[i] * v for r, v in zip(rows, rhs)) for i in range(order)]
+            try:
+                a = solve_linear(normal, right)
+            except ValueError:
+                continue
+            form = Wilhoit(cp0, cp_inf, b, a)
+            values = [form.cp_r(t) for t in check]
+            if any(v2 < v1 for v1, v2 in zip(values, values[1:])) or values[-1] > cp_inf:
+                continue
+            error = sum((form.cp_r(t) - c) ** 2 for t, c in zip(temps, cp_r))
+            if best is None or error < best[0]:
+                best = (error, form)
+        if best is not None:
+            return best[1]
+    raise ValueError("no steadily rising Wilhoit form fits the Cp values")
+
+
+def fit_row(row, linear=None):
+    """The Nasa7 record of one table row (linear: None decides by atom count)."""
+    atoms = row.atom_count()
+    if linear is None:
+        linear = atoms == 2
+    cp0, cp_inf = cp_limits(atoms, row.rotors, linear)
+    cp_r = [c / R_J for c in row.cp]
+    form = fit_wilhoit(TABLE_TEMPS, cp_r, cp0, cp_inf)
+    # The upper polynomial is fitted up to FIT_HIGH: a quartic fitted only to
+    # 5000 K turns down just before its end, where the Wilhoit form still rises.
+    rec = fit_nasa7(row.name, row.elements, form.cp_r, row.hf * 1000.0 / (R_J * T_REF),
+                    row.s / R_J, t_low=T_LOW, t_mid=T_MID, t_high=FIT_HIGH, note=NOTE)
+    rec.t_high = T_HIGH
+    return rec
+
+
+def write_thermo(records, path):
+    with open(path, "w") as out:
+        out.write("THERMO ALL\n%10.3f%10.3f%10.3f\n" % (T_LOW, T_MID, T_HIGH))
+        for rec in records:
+            out.write("\n".join(format_record(rec)) + "\n")
+        out.write("END\n")
+
+
+def main(argv):
+    if len(argv) != 3:
+        print("usage: fit_nasa.py HEATSUM_TABLE THERMO_OUT")
+        return 1
+    try:
+        with open(argv[1]) as f:
+            rows = read_table(f.read())
+    except (OSError, ValueError) as err:
+        print("%s: %s" % (argv[1], err))
+        return 1
+    records = []
+    for row in rows:
+        try:
+            records.append(fit_row(row))
+        except ValueError as err:
+            print("%s: species %s: %s" % (argv[1], row.name, err))
+            return 1
+    write_thermo(records, argv[2])
+    print("%d species fitted, written to %s" % (len(records), argv[2]))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
+
