@@ -302,9 +302,13 @@ OTHER_DS = {
 CARBENE_DS = OTHER_DS["C:/H2"] - CH_DS[0]
 
 # Heat capacity lost with the X-H bond: its stretch and two bends as Einstein
-# oscillators (wavenumbers in cm-1); an O-H loses its stretch and one bend.
+# oscillators (wavenumbers in cm-1); an O-H loses its stretch and one bend, and
+# the O-H of a hydroperoxide also the O-O-H torsion (about 250 cm-1), whose
+# loss the peroxy radical's entropy already counts: without it ROO would keep
+# some 2 cal/(mol K) of ROOH's heat capacity at 300 K.
 LOST_MODES = {
     "C": [2950.0, 1350.0, 1150.0],
     "CT": [3300.0, 650.0, 650.0],
     "O": [3650.0, 1250.0],
+    "OO": [3650.0, 1250.0, 250.0],
 }

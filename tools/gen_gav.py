@@ -135,7 +135,10 @@ def radical_value(name):
         s = gv.CH_DS[len(neighbors)] + gv.CARBENE_DS
     else:
         raise GavError("no value or rule for radical group " + name)
-    modes = gv.LOST_MODES["O" if centre == "O" else "CT" if centre == "CT" else "C"]
+    if centre == "O":
+        modes = gv.LOST_MODES["OO" if neighbors == ["O"] else "O"]
+    else:
+        modes = gv.LOST_MODES["CT" if centre == "CT" else "C"]
     cp = [-radical * einstein_cp(modes, t) for t in TEMPERATURES]
     return (hf, s, cp)
 
