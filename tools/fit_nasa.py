@@ -120,38 +120,50 @@ def cp_limits(atoms, rotors, linear):
     return 4.0, 3 * atoms - 2.0 - 0.5 * rotors
 
 
+def _wilhoit_bases(temps):
+    """For each trial (B, polynomial order): the basis rows y^2 (y - 1) y^i at
+    the table temperatures and the least-squares operator (X'X)^-1 X'. They
+    do not depend on the species, so they are made once per set of
+    temperatures."""
+    if temps not in _BASES:
+        bases = []
+        for order in (4, 3, 2):
+            for step in range(61):
+                b = 50.0 * 100.0 ** (step / 60)  # 50 to 5000 K
+                ys = [t / (t + b) for t in temps]
+                rows = [[y * y * (y - 1) * y ** i for i in range(order)] for y in ys]
+                normal = [[sum(r[i] * r[j] for r in rows) for j in range(order)] for i in range(order)]
+                try:
+                    columns = [solve_linear(normal, [r[i] for i in range(order)]) for r in rows]
+                except ValueError:
+                    continue
+                bases.append((b, ys, rows, columns))
+        _BASES[temps] = bases
+    return _BASES[temps]
+
+
+_BASES = {}
+
+
 def fit_wilhoit(temps, cp_r, cp0, cp_inf):
     """The Wilhoit form closest to the points (temps, cp_r) in least squares
     among those whose Cp rises steadily from 300 to 5000 K; B is scanned on a
-    logarithmic grid, the polynomial is linear least squares for each B."""
+    logarithmic grid and the polynomial (up to a3) is linear least squares for
+    each B."""
     if not all(cp0 < c < cp_inf for c in cp_r):
         raise ValueError("Cp outside the physical limits %.2fR to %.2fR" % (cp0, cp_inf))
+    candidates = []
+    for b, ys, rows, columns in _wilhoit_bases(tuple(temps)):
+        # Cp = cp0 + (cp_inf - cp0) y^2 + (cp_inf - cp0) y^2 (y - 1) sum a_i y^i
+        target = [(c - cp0) / (cp_inf - cp0) - y * y for c, y in zip(cp_r, ys)]
+        a = [sum(col[i] * v for col, v in zip(columns, target)) for i in range(len(columns[0]))]
+        error = sum((sum(x * c for x, c in zip(r, a)) - v) ** 2 for r, v in zip(rows, target))
+        candidates.append((error, Wilhoit(cp0, cp_inf, b, a)))
     check = [T_LOW * (T_HIGH / T_LOW) ** (i / 60) for i in range(61)]
-    best = None
-    for order in (4, 3, 2):
-        for step in range(61):
-            b = 50.0 * 100.0 ** (step / 60)  # 50 to 5000 K
-            rows, rhs = [], []
-            for t, c in zip(temps, cp_r):
-                y = t / (t + b)
-                scale = (cp_inf - cp0) * y * y
-                rows.append([scale * (y - 1) * y ** i for i in range(order)])
-                rhs.append(c - cp0 - scale)
-            normal = [[sum(r[i] * r[j] for r in rows) for j in range(order)] for i in range(order)]
-            right = [sum(r[i] * v for r, v in zip(rows, rhs)) for i in range(order)]
-            try:
-                a = solve_linear(normal, right)
-            except ValueError:
-                continue
-            form = Wilhoit(cp0, cp_inf, b, a)
-            values = [form.cp_r(t) for t in check]
-            if any(v2 < v1 for v1, v2 in zip(values, values[1:])) or values[-1] > cp_inf:
-                continue
-            error = sum((form.cp_r(t) - c) ** 2 for t, c in zip(temps, cp_r))
-            if best is None or error < best[0]:
-                best = (error, form)
-        if best is not None:
-            return best[1]
+    for _, form in sorted(candidates, key=lambda c: c[0]):
+        values = [form.cp_r(t) for t in check]
+        if all(v2 >= v1 for v1, v2 in zip(values, values[1:])) and values[-1] <= cp_inf:
+            return form
     raise ValueError("no steadily rising Wilhoit form fits the Cp values")
 
 
