@@ -300,6 +300,22 @@ TEST(SpeciesStep, UnknownTypeEndsTheStep) {
   EXPECT_EQ(typeCodeText(0), "0");
 }
 
+TEST(SpeciesStep, ShippedLibrariesGiveTheseSpeciesReactions) {
+  // Products of the example fuels that once fell through: an alpha-keto
+  // aldehyde without an aldehydic site, an acyl radical next to a ketone
+  // group without a type name, and the hydroxycarbonyl radical HOCO, named
+  // as an acyl radical that has no carbon to lose CO from.
+  for (const char* smiles : {"CC(=O)C=O", "O=[C]C(=O)C=C", "O=[C]O"}) {
+    generatorRun run;
+    run.addLibrary("[H]", "H", 1);  // an H atom that leaves is the library's species
+    run.store.queue.push(queuedSpecies(canonicalMolecule(smiles, "x")));
+    run.start();
+    std::string out = captureStdout([&] { EXPECT_EQ(run.gen.step(), 0) << smiles; });
+    EXPECT_EQ(out, "") << smiles;
+    EXPECT_GT(run.gen.reactionCount, 0) << smiles;
+  }
+}
+
 TEST(GenerationSummary, GroupsByCarbonNumberAndSignedTypeCode) {
   generatorRun run;
   run.start();
