@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""The whole chain on real fuels, checked apart from the programs' own checks.
+
+  check_chain.py examples BUILD
+      every fuel of examples/ through vizodaz, heatsum, tools/fit_nasa.py and
+      mechwrite: each generation runs to its end; every written reaction
+      balances by the written thermo records; every species that a reaction
+      makes is also used up by one; no generated bimolecular rate constant,
+      forward or reverse, exceeds collision rates between 500 and 2500 K; and,
+      when OpenFOAM is installed, chemkinToFoam converts every reaction.
+  check_chain.py ignition BUILD
+      n-butane/air (stoichiometric, 30 bar) in a constant-volume chemFoam
+      reactor ignites from 900 K and from 700 K within shock-tube and
+      rapid-compression-machine orders of magnitude, later at 700 K.
+      Exit code 77 (skipped) when OpenFOAM is not installed.
+"""
+
+import concurrent.futures
+import glob
+import math
+import os
+import shutil
+import sys
+import tempfile
+from collections import Counter
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+
+import chemkin_data as ck  # noqa: E402
+import run_chain  # noqa: E402
+
+LIB = os.path.join(ROOT, "lib")
+# Gas-kinetic collision rates of small molecules are a few 1e14 cm3/(mol s);
+# an H atom's are higher. A fitted rate above this bound is a thermochemical
+# inconsistency between a rate rule and the species it is applied to.
+COLLISION_BOUND = 1.0e15  # cm3/(mol s)
+BOUND_TEMPS = (500.0, 800.0, 1000.0, 1500.0, 2000.0, 2500.0)
+# Propargylic radicals get beta-scission only; one whose beta bonds are all
+# acetylenic keeps no reaction of its own, and the radical-radical reactions
+# that would use it up are not generated.
+DEAD_END_TYPES = {"Allenyl", "Propargyl", "ppgAllyl", "Aldppgyl", "Alleppgyl", "AlAlyppg", "Keteppgyl"}
+
+
+def arrhenius(rate, t):
+    a, n, e = rate
+    return a * t ** n * math.exp(-e / (ck.R_CAL * t))
+
+
+def base_keys():
+    with open(os.path.join(LIB, "bas_rxns.inp")) as f:
+        reactions, _, _ = ck.read_reactions(f.read())
+    return {r.key() for r in reactions}
+
+
+def check_mechanism(out, base, library_keys):
+    """Problems of one written mechanism, as texts."""
+    problems = []
+    with open(os.path.join(out, base + "_viz.log")) as f:
+        problems += ["vizodaz: " + line.strip() for line in f if line.startswith("ERROR")]
+    with open(os.path.join(out, base + "_thm.dat")) as f:
+        records, thermo_problems = ck.read_thermo(f.read())
+    problems += thermo_problems
+    composition = {rec.name: rec.composition() for rec, _, _ in records}
+    with open(os.path.join(out, base + "_rxn.inp")) as f:
+        reactions, _, read_problems = ck.read_reactions(f.read())
+    problems += read_problems
+    made, used = set(), set()
+    for r in reactions:
+        sides = []
+        for side in (r.reactants, r.products):
+            total = Counter()
+            for name, count in side.items():
+                if name not in composition:
+                    problems.append("%s: no thermo record for %s" % (r.equation, name))
+                    continue
+                for element, n in composition[name].items():
+                    total[element] += n * count
+            sides.append(total)
+        if sides[0] != sides[1]:
+            problems.append("%s does not balance" % r.equation)
+        made |= set(r.products)
+        used |= set(r.reactants)
+        if r.reversible:
+            used |= set(r.products)
+        if r.key() in library_keys or r.third_body:
+            continue
+        for rate, side in ((r.arrhenius, r.reactants), (r.aux.get("REV"), r.products)):
+            if rate and sum(side.values()) == 2:
+                worst = max(arrhenius(rate, t) for t in BOUND_TEMPS)
+                if worst > COLLISION_BOUND:
+                    problems.append("%s: a bimolecular rate of %.3g cm3/(mol s)" % (r.equation, worst))
+    types = species_types(os.path.join(out, base + "_mol.log"))
+    problems += ["%s (%s) is made and never used up" % (name, types.get(name, "?"))
+                 for name in sorted(made - used) if types.get(name) not in DEAD_END_TYPES]
+    return problems, len(reactions)
+
+
+def species_types(listing):
+    """Species name -> type name, from vizodaz's listing blocks."""
+    types, name = {}, None
+    with open(listing) as f:
+        for line in f:
+            words = line.split()
+            if line.startswith(" name:") and len(words) == 2:
+                name = words[1]
+            elif line.startswith(" code:") and name and len(words) == 3:
+                types[name] = words[2].strip("()")
+    return types
+
+
+def run_example(fuel, build, work, library_keys, load):
+    base = os.path.splitext(os.path.basename(fuel))[0]
+    out = os.path.join(work, base)
+    os.makedirs(out)
+    try:
+        run_chain.build_mechanism(fuel, build, LIB, out)
+    except run_chain.ChainError as err:
+        return base, [str(err)]
+    problems, count = check_mechanism(out, base, library_keys)
+    if load:
+        try:
+            converted = run_chain.load_in_openfoam(out, base)
+            if converted != count:
+                problems.append("%d reactions in the mechanism, %d converted" % (count, converted))
+        except run_chain.ChainError as err:
+            problems.append(str(err))
+    return base, problems
+
+
+def examples(build):
+    load = run_chain.openfoam_available()
+    if not load:
+        print("OpenFOAM is not installed: the mechanisms are not loaded")
+    library_keys = base_keys()
+    work = tempfile.mkdtemp(prefix="bralo_chain_")
+    failed = False
+    try:
+        fuels = sorted(glob.glob(os.path.join(ROOT, "examples", "*.inp")))
+        with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+            results = list(pool.map(lambda f: run_example(f, build, work, library_keys, load), fuels))
+        for base, problems in results:
+            print("%-20s %s" % (base, "%d problems" % len(problems) if problems else "ok"))
+            for p in problems[:20]:
+                print("    " + p)
+            failed = failed or bool(problems)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    return 1 if failed else 0
+
+
+def ignition(build):
+    if not run_chain.openfoam_available():
+        print("OpenFOAM is not installed: skipped")
+        return run_chain.SKIPPED
+    work = tempfile.mkdtemp(prefix="bralo_ignition_")
+    try:
+        fuel = os.path.join(ROOT, "examples", "n-butane.inp")
+        base = run_chain.build_mechanism(fuel, build, LIB, work)
+        run_chain.load_in_openfoam(work, base)
+        delays = {}
+        # Stoichiometric n-butane/air near 30 bar ignites in a few ms at 900 K
+        # and in tens of ms at 700 K in shock tubes and compression machines.
+        for t0, low, high in ((900.0, 0.3e-3, 10e-3), (700.0, 3e-3, 150e-3)):
+            delay, t_max, wall = run_chain.ignite(work, base, t0, 30.0, high)
+            print("n-butane %g K 30 bar: delay %s, T max %.0f K (%.0f s)"
+                  % (t0, "none" if delay is None else "%.3g ms" % (delay * 1e3), t_max, wall))
+            if delay is None or not low <= delay <= high or t_max < t0 + 1000.0:
+                print("    expected ignition (a rise above 1000 K) between %g and %g ms"
+                      % (low * 1e3, high * 1e3))
+                return 1
+            delays[t0] = delay
+        if delays[700.0] <= delays[900.0]:
+            print("    ignition at 700 K is not slower than at 900 K")
+            return 1
+        return 0
+    except run_chain.ChainError as err:
+        print(err)
+        return 1
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main(argv):
+    if len(argv) != 3 or argv[1] not in ("examples", "ignition"):
+        print("usage: check_chain.py examples|ignition BUILD")
+        return 2
+    return (examples if argv[1] == "examples" else ignition)(os.path.abspath(argv[2]))
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

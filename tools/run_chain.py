@@ -1,0 +1,304 @@
+#!/usr/bin/env python3
+"""From a fuel input to a mechanism that a kinetics code loads and integrates.
+
+The chain, each step in the output folder:
+  1. vizodaz FUEL.inp              -> <base>_asl.inp, <base>_rln.inp, <base>_fue.log, <base>_snk.inp, ...
+  2. heatsum <base>_asl.inp        -> <base>_hts.dat (group-additivity table)
+  3. fit_nasa.py                   -> <base>_nasa.dat (NASA-7 records; a stand-in for
+                                      the external fitting step)
+  4. mechwrite <base>_rln.inp <base>_nasa.dat
+                                   -> <base>_rxn.inp, <base>_spc.inp, <base>_thm.dat
+  5. with --foam or --ignite: OpenFOAM's chemkinToFoam loads the mechanism
+     (keywords upper-cased, thermo framed by THERMO ALL/END, a generic
+     transport file) into case/constant/reactions and case/constant/thermo;
+  6. with --ignite T:P[:END]: chemFoam integrates a constant-volume reactor of
+     the stoichiometric fuel/air mixture of <base>_snk.inp from T (K) and P
+     (bar) for at most END seconds (default 0.1) and reports the ignition
+     delay: the time at which the temperature first exceeds T + 400 K. The
+     run is stopped once the temperature has risen by 1000 K.
+
+usage: run_chain.py [--build DIR] [--lib DIR] [--out DIR] [--foam]
+                    [--ignite T:P[:END]]... FUEL.inp
+Exit code 0 on success, 1 when a step fails or a reactor does not ignite,
+77 when OpenFOAM is needed and not installed.
+"""
+
+import argparse
+import glob
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+TOOLS = os.path.dirname(os.path.abspath(__file__))
+TOP = os.path.dirname(TOOLS)
+SKIPPED = 77
+IGNITION_RISE = 400.0  # K above the initial temperature that marks ignition
+STOP_RISE = 1000.0  # K: the reactor has burnt; nothing more to learn
+
+FOAM_HEADER = "FoamFile { version 2.0; format ascii; class dictionary; object %s; }\n"
+
+TRANSPORT = FOAM_HEADER % "transportProperties" + """
+".*"
+{
+    transport
+    {
+        As 0;
+        Ts 0;
+    }
+}
+"""
+
+CASE_FILES = {
+    "constant/thermophysicalProperties": """
+thermoType
+{
+    type            hePsiThermo;
+    mixture         reactingMixture;
+    transport       sutherland;
+    thermo          janaf;
+    energy          sensibleEnthalpy;
+    equationOfState perfectGas;
+    specie          specie;
+}
+chemistryReader         foamChemistryReader;
+foamChemistryFile       "<constant>/reactions";
+foamChemistryThermoFile "<constant>/thermo";
+""",
+    "constant/chemistryProperties": """
+chemistryType { solver ode; }
+chemistry on;
+initialChemicalTimeStep 1e-8;
+odeCoeffs { solver seulex; absTol 1e-12; relTol 1e-4; }
+""",
+    "system/fvSolution": """
+solvers { Yi { solver PBiCGStab; preconditioner DILU; tolerance 1e-12; relTol 0; } }
+""",
+    "system/fvSchemes": """
+ddtSchemes { default Euler; }
+divSchemes {}
+gradSchemes {}
+laplacianSchemes {}
+""",
+}
+
+
+class ChainError(Exception):
+    pass
+
+
+def openfoam_project_dir():
+    """The OpenFOAM installation folder that its programs need as WM_PROJECT_DIR."""
+    if os.environ.get("WM_PROJECT_DIR"):
+        return os.environ["WM_PROJECT_DIR"]
+    for pattern in ("/usr/share/openfoam", "/usr/lib/openfoam/*", "/opt/openfoam*", "/opt/OpenFOAM*"):
+        for path in sorted(glob.glob(pattern)):
+            if os.path.exists(os.path.join(path, "etc", "controlDict")):
+                return path
+    return None
+
+
+def openfoam_available():
+    return (shutil.which("chemkinToFoam") is not None and shutil.which("chemFoam") is not None
+            and openfoam_project_dir() is not None)
+
+
+def upper_keywords(lines):
+    """CHEMKIN-II takes keywords in any case, OpenFOAM's reader only in upper case."""
+    out = []
+    for line in lines:
+        word = line.strip().lower()
+        if word in ("elements", "species", "end") or word.startswith("reactions"):
+            line = line.upper()
+        line = re.sub(r"^(\s*)(low|troe|rev)(\s*/)", lambda m: m.group(1) + m.group(2).upper() + m.group(3),
+                      line)
+        out.append(line)
+    return out
+
+
+def run(command, cwd, env=None, log=None):
+    result = subprocess.run(command, cwd=cwd, env=env, capture_output=True, text=True)
+    if log:
+        with open(os.path.join(cwd, log), "w") as f:
+            f.write(result.stdout + result.stderr)
+    if result.returncode != 0:
+        tail = (result.stdout + result.stderr)[-2000:]
+        raise ChainError("%s failed (exit code %d):\n%s" % (os.path.basename(command[0]),
+                                                           result.returncode, tail))
+    return result.stdout
+
+
+def build_mechanism(fuel, build, lib, out):
+    """Steps 1 to 4; returns the base name."""
+    base = os.path.splitext(os.path.basename(fuel))[0]
+    env = dict(os.environ, BRALO_LIB=lib)
+    run([os.path.join(build, "generator", "vizodaz"), os.path.abspath(fuel)], out, env, base + "_viz.log")
+    run([os.path.join(build, "thermo_tools", "heatsum"), base + "_asl.inp", base + "_hts.dat"], out, env,
+        base + "_hts.log")
+    run([sys.executable, os.path.join(TOOLS, "fit_nasa.py"), base + "_hts.dat", base + "_nasa.dat"], out)
+    run([os.path.join(build, "mechwrite", "mechwrite"), base + "_rln.inp", base + "_nasa.dat"], out, env,
+        base + "_mw.log")
+    return base
+
+
+def load_in_openfoam(out, base):
+    """Step 5: the case folder with the converted mechanism; returns the
+    number of reactions chemkinToFoam converted."""
+    case = os.path.join(out, "case")
+    shutil.rmtree(case, ignore_errors=True)
+    for sub in ("constant", "system", "chemkin"):
+        os.makedirs(os.path.join(case, sub))
+    spc = open(os.path.join(out, base + "_spc.inp")).read().split("\n")
+    rxn = open(os.path.join(out, base + "_rxn.inp")).read().split("\n")
+    with open(os.path.join(case, "chemkin", "chem.inp"), "w") as f:
+        f.write("\n".join(upper_keywords(spc + rxn)))
+    with open(os.path.join(case, "chemkin", "therm.dat"), "w") as f:
+        f.write("THERMO ALL\n   300.000  1000.000  5000.000\n")
+        f.write(open(os.path.join(out, base + "_thm.dat")).read())
+        f.write("END\n")
+    with open(os.path.join(case, "chemkin", "transport"), "w") as f:
+        f.write(TRANSPORT)
+    env = dict(os.environ, WM_PROJECT_DIR=openfoam_project_dir())
+    run(["chemkinToFoam", "-case", case, "chemkin/chem.inp", "chemkin/therm.dat", "chemkin/transport",
+         "constant/reactions", "constant/thermo"], case, env, "chemkinToFoam.log")
+    written = open(os.path.join(case, "constant", "reactions")).read()
+    return len(re.findall(r"^\s*un-named-reaction-\d+", written, re.M))
+
+
+def mixture(out, base):
+    """[(species, moles)] of the active REAC lines of vizodaz's senkin input:
+    the first fuel in stoichiometric air."""
+    fractions = []
+    for line in open(os.path.join(out, base + "_snk.inp")):
+        words = line.split()
+        if len(words) == 3 and words[0] == "REAC":
+            fractions.append((words[1], float(words[2])))
+    if not fractions:
+        raise ChainError("no REAC line in %s_snk.inp" % base)
+    return fractions
+
+
+def read_trace(path):
+    """[(time s, T K)] of chemFoam.out as far as it has been written."""
+    trace = []
+    try:
+        with open(path) as f:
+            for line in f:
+                words = line.split()
+                if len(words) >= 2 and not line.startswith("#"):
+                    try:
+                        trace.append((float(words[0]), float(words[1])))
+                    except ValueError:
+                        pass
+    except OSError:
+        pass
+    return trace
+
+
+def ignite(out, base, t0, p_bar, end_time):
+    """Step 6: a constant-volume chemFoam run; returns (delay s or None,
+    maximum temperature K, wall seconds)."""
+    case = os.path.join(out, "case")
+    run_dir = os.path.join(out, "ignition_%gK_%gbar" % (t0, p_bar))
+    shutil.rmtree(run_dir, ignore_errors=True)
+    os.makedirs(os.path.join(run_dir, "system"))
+    shutil.copytree(os.path.join(case, "constant"), os.path.join(run_dir, "constant"))
+    files = dict(CASE_FILES)
+    files["constant/initialConditions"] = (
+        "constantProperty volume;\nfractionBasis mole;\nfractions\n{\n"
+        + "".join("    %s %s;\n" % (name, moles) for name, moles in mixture(out, base))
+        + "}\np %g;\nT %g;\n" % (p_bar * 1e5, t0))
+    files["system/controlDict"] = (
+        "application chemFoam;\nstartFrom startTime;\nstartTime 0;\nstopAt endTime;\n"
+        "endTime %g;\ndeltaT 1e-7;\nmaxDeltaT 1e-4;\nadjustTimeStep on;\n"
+        "writeControl adjustable;\nwriteInterval %g;\npurgeWrite 0;\nwriteFormat ascii;\n"
+        "writeCompression off;\ntimeFormat general;\ntimePrecision 6;\nrunTimeModifiable no;\n"
+        "DebugSwitches { SolverPerformance 0; }\n" % (end_time, end_time))
+    for name, text in files.items():
+        with open(os.path.join(run_dir, name), "w") as f:
+            f.write(FOAM_HEADER % os.path.basename(name) + text)
+    env = dict(os.environ, WM_PROJECT_DIR=openfoam_project_dir())
+    trace_path = os.path.join(run_dir, "chemFoam.out")
+    start = time.time()
+    with open(os.path.join(run_dir, "chemFoam.log"), "w") as log:
+        proc = subprocess.Popen(["chemFoam", "-case", run_dir], cwd=run_dir, env=env, stdout=log,
+                                stderr=subprocess.STDOUT)
+        burnt = False
+        while proc.poll() is None:
+            time.sleep(0.5)
+            trace = read_trace(trace_path)
+            if trace and max(t for _, t in trace) > t0 + STOP_RISE:
+                burnt = True
+                proc.terminate()
+                proc.wait()
+        if not burnt and proc.returncode != 0:
+            raise ChainError("chemFoam failed (exit code %d), see %s" % (proc.returncode, run_dir))
+    wall = time.time() - start
+    trace = read_trace(trace_path)
+    if not trace:
+        raise ChainError("chemFoam wrote no trace, see %s" % run_dir)
+    delay = next((s for s, t in trace if t > t0 + IGNITION_RISE), None)
+    return delay, max(t for _, t in trace), wall
+
+
+def parse_ignite(text):
+    parts = text.split(":")
+    if len(parts) not in (2, 3):
+        raise argparse.ArgumentTypeError("expected T:P or T:P:END, got %s" % text)
+    try:
+        values = [float(v) for v in parts]
+    except ValueError:
+        raise argparse.ArgumentTypeError("not numbers: %s" % text) from None
+    if len(values) == 2:
+        values.append(0.1)
+    if min(values) <= 0:
+        raise argparse.ArgumentTypeError("T, P and END must be positive: %s" % text)
+    return tuple(values)
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description="fuel -> mechanism -> OpenFOAM load and ignition")
+    parser.add_argument("fuel")
+    parser.add_argument("--build", default=os.path.join(TOP, "build"))
+    parser.add_argument("--lib", default=os.path.join(TOP, "lib"))
+    parser.add_argument("--out")
+    parser.add_argument("--foam", action="store_true", help="load the mechanism with chemkinToFoam")
+    parser.add_argument("--ignite", action="append", default=[], type=parse_ignite,
+                        metavar="T:P[:END]", help="constant-volume ignition from T K and P bar")
+    args = parser.parse_args(argv[1:])
+    base = os.path.splitext(os.path.basename(args.fuel))[0]
+    out = os.path.abspath(args.out or os.path.join(TOP, "out", "chain", base))
+    os.makedirs(out, exist_ok=True)
+    build, lib = os.path.abspath(args.build), os.path.abspath(args.lib)
+    try:
+        build_mechanism(args.fuel, build, lib, out)
+        print("mechanism: %s" % os.path.join(out, base + "_rxn.inp"))
+        print("species:   %s" % os.path.join(out, base + "_spc.inp"))
+        print("thermo:    %s" % os.path.join(out, base + "_thm.dat"))
+        if not (args.foam or args.ignite):
+            return 0
+        if not openfoam_available():
+            print("OpenFOAM (chemkinToFoam, chemFoam) is not installed: load and ignition skipped")
+            return SKIPPED
+        converted = load_in_openfoam(out, base)
+        print("chemkinToFoam: %d reactions converted into %s" % (converted, os.path.join(out, "case")))
+        failed = False
+        for t0, p_bar, end_time in args.ignite:
+            delay, t_max, wall = ignite(out, base, t0, p_bar, end_time)
+            if delay is None:
+                failed = True
+                print("ignition %g K %g bar: none within %g s (T max %.0f K; %.0f s)"
+                      % (t0, p_bar, end_time, t_max, wall))
+            else:
+                print("ignition %g K %g bar: delay %.4g ms (T max %.0f K; %.0f s)"
+                      % (t0, p_bar, delay * 1e3, t_max, wall))
+        return 1 if failed else 0
+    except (ChainError, OSError) as err:
+        print(err)
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
