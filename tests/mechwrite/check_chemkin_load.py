@@ -11,7 +11,6 @@ transport file is a generic one. Nothing else is changed.
 usage: check_chemkin_load.py MECHWRITE FIXTURE_DIR LIB_DIR
 exit code 77 (skipped) when chemkinToFoam is not installed.
 """
-import glob
 import os
 import re
 import shutil
@@ -19,45 +18,8 @@ import subprocess
 import sys
 import tempfile
 
-TRANSPORT = """FoamFile
-{
-    version     2.0;
-    format      ascii;
-    class       dictionary;
-    object      transportProperties;
-}
-
-".*"
-{
-    transport
-    {
-        As 0;
-        Ts 0;
-    }
-}
-"""
-
-
-def openfoam_project_dir():
-    if os.environ.get("WM_PROJECT_DIR"):
-        return os.environ["WM_PROJECT_DIR"]
-    for pattern in ("/usr/share/openfoam", "/usr/lib/openfoam/*", "/opt/openfoam*", "/opt/OpenFOAM*"):
-        for path in sorted(glob.glob(pattern)):
-            if os.path.exists(os.path.join(path, "etc", "controlDict")):
-                return path
-    return None
-
-
-def upper_keywords(lines):
-    out = []
-    for line in lines:
-        word = line.strip().lower()
-        if word in ("elements", "species", "end") or word.startswith("reactions"):
-            line = line.upper()
-        line = re.sub(r"^(\s*)(low|troe|rev)(\s*/)", lambda m: m.group(1) + m.group(2).upper() + m.group(3),
-                      line)
-        out.append(line)
-    return out
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from run_chain import TRANSPORT, openfoam_project_dir, upper_keywords  # noqa: E402
 
 
 def reactions_of(chem_lines, species):
