@@ -22,7 +22,6 @@ Writes a thermo section (THERMO ALL, the records, END). Exit code 1, naming the
 row, when a row cannot be read or fitted.
 """
 
-import math
 import os
 import sys
 
