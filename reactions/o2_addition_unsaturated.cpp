@@ -128,9 +128,11 @@ void rxnGenerator::genAdtnO2Vinyl(const molecule& s) {
       edited.removeBond(adduct.o, adduct.e) != 0 || edited.raiseBondOrder(c1, adduct.o) != 0)
     return;
   w.info = edited;
+  // In a ring the split opens the ring: one chain holds both groups.
   molecule carbonyl, acyl;
-  if (splitAtBond(w, c2, c1, carbonyl, acyl, 1) == 2)
-    appendReaction({s.name, "O2"}, addSplitProducts(2, carbonyl, acyl), "Adtn/O2/Vinyl", 0);
+  const int n = splitAtBond(w, c2, c1, carbonyl, acyl, 1);
+  if (n > 0)
+    appendReaction({s.name, "O2"}, addSplitProducts(n, carbonyl, acyl), "Adtn/O2/Vinyl", 0);
   flushReactions();
 }
 

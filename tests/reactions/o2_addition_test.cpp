@@ -94,6 +94,8 @@ TEST(AdtnO2AllylAndVinyl, PeroxideBridgeAndDioxetaneGiveTwoCarbonylFragments) {
       {&rxnGenerator::genAdtnO2Allyl, "C1=C[CH]CC1", "Adtn/O2/Allyl", {"O=CCCC=C[O]"}},
       {&rxnGenerator::genAdtnO2Vinyl, "C=[CH]", "Adtn/O2/Vinyl", {"C=O", "[CH]=O"}},
       {&rxnGenerator::genAdtnO2Vinyl, "CC=[CH]", "Adtn/O2/Vinyl", {"CC=O", "[CH]=O"}},
+      // A ring vinyl radical: the dioxetane opens the ring to one formyl acyl radical.
+      {&rxnGenerator::genAdtnO2Vinyl, "[C]1=CCCC1", "Adtn/O2/Vinyl", {"O=[C]CCCC=O"}},
   };
   for (const auto& c : cases) {
     reactionRun run;
