@@ -41,6 +41,21 @@ std::string betaScissionLabel(const molecInfo& info, int a, int g, int v, int n)
   return "Rv/Dcmp/.CC-C";
 }
 
+// True when the scission of bond g-v (v = -1: a hydrogen of g) next to the
+// radical centre a keeps a ring of fewer than nine atoms and makes g, which
+// already has a double bond in that ring, the centre of an allene inside it:
+// such a ring is too small to hold the straight C=C=C.
+bool makesRingAllene(const molecule& s, int a, int g, int v) {
+  if (s.cyclic == 0 || s.chains.chains.empty() || s.chains.chains[0].n >= 9) return false;
+  if (!s.isRingAtom(a) || !s.isRingAtom(g) || (v >= 0 && s.isRingAtom(v))) return false;
+  const atomInfo& alpha = s.info.atoms[g];
+  for (int k = 0; k < alpha.nBonds; ++k)
+    if (alpha.bonds[k].order == 2 && alpha.bonds[k].nbrIndex != a &&
+        s.isRingAtom(alpha.bonds[k].nbrIndex))
+      return true;
+  return false;
+}
+
 }  // namespace
 
 void rxnGenerator::genDcmpRadical(const molecule& s) {
@@ -65,7 +80,7 @@ void rxnGenerator::genDcmpRadical(const molecule& s) {
     for (int slot = 0; slot < alpha.nBonds; ++slot) {
       const int v = alpha.bonds[slot].nbrIndex;
       orderSum += alpha.bonds[slot].order;
-      if (v == a || alpha.bonds[slot].order != 1) continue;
+      if (v == a || alpha.bonds[slot].order != 1 || makesRingAllene(s, a, g, v)) continue;
       groupAtom leaving;
       info.getGroupAtomWithout(v, g, leaving);
       const int position = decomp.findSite(leaving);
@@ -75,7 +90,8 @@ void rxnGenerator::genDcmpRadical(const molecule& s) {
       candidates.addUnique(score, g, v);
       best = std::max(best, score);
     }
-    if (globalElements.get(alpha.element).valence - orderSum - alpha.radical >= 1) {
+    if (globalElements.get(alpha.element).valence - orderSum - alpha.radical >= 1 &&
+        !makesRingAllene(s, a, g, -1)) {
       candidates.addUnique(base + 90, g, -1);
       best = std::max(best, base + 90);
     }

@@ -51,6 +51,10 @@ TEST(BetaScission, RingBondsOpenTheRing) {
   checkCases(&rxnGenerator::genDcmpRadical,
              {{"[CH]1CCCCC1", {{"Dcmp/Cyc.C-C", {"[CH2]CCCC=C"}, 2, "Y"}}},
               {"[O]C1CCCCC1", {{"Dcmp/RO", {"O=CCCCC[CH2]"}, 2, "Y"}}}});
+  // A small ring holds no allene: cyclobutenyl loses the H of its CH2 group
+  // only, not that of its C=C (which would leave the ring allene C1=C=CC1).
+  checkCases(&rxnGenerator::genDcmpRadical,
+             {{"[CH]1C=CC1", {{"Rv/Dcmp/.CC(-H)C", {"C1=CC=C1", "[H]"}, 1, "Y"}}}});
 }
 
 TEST(BetaScission, WindowAndMissingSites) {
