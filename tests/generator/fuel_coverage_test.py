@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""vizodaz generates every supported fuel of the fuel set to its end.
+
+  fuel_coverage_test.py VIZODAZ FUEL_SET LIB TIER...
+
+Runs vizodaz on each fuel of FUEL_SET whose tier is one of TIER, each in a
+scratch folder of its own, and requires of every run: exit code 0 and no
+ERROR line; every species of every reaction line is a record of the run's
+<base>_mol.dat or of the library's mol_main.dat; every reaction line
+balances, its atoms counted from those records (hydrogens implicit: valence
+less radical electrons less bond orders); no generated species has an atom
+whose bonds and radical electrons exceed its valence; no reaction has the
+same species on both sides.
+"""
+
+import concurrent.futures
+import os
+import re
+import subprocess
+import sys
+import tempfile
+from collections import Counter
+
+# Valences of the elements a generated species can hold.
+VALENCE = {1: 1, 6: 4, 7: 3, 8: 2}
+SYMBOL = {1: "H", 6: "C", 7: "N", 8: "O"}
+
+
+def read_fuel_set(path):
+    """(name, SMILES, tier) for each line; "!" starts a comment."""
+    fuels = []
+    with open(path) as f:
+        for line in f:
+            fields = line.split("!", 1)[0].split()
+            if not fields:
+                continue
+            if len(fields) != 3:
+                raise ValueError("%s: expected name, SMILES and tier: %s" % (path, line.strip()))
+            fuels.append(tuple(fields))
+    return fuels
+
+
+def read_records(path):
+    """Species name -> (element counts, problems) of a molecule-record file."""
+    with open(path) as f:
+        tokens = re.sub(r"!.*", "", f.read()).replace(",", " ").split()
+    species = {}
+    counts = problems = None
+    structures = 0
+    k = 0
+    while k < len(tokens):
+        if tokens[k] == "molecule{":
+            counts, problems = Counter(), []
+            species[tokens[k + 1].strip("[]")] = (counts, problems)
+            structures = 0
+        elif tokens[k] == "molecInfo{":
+            # The structure; a resonance-stabilised species' record adds the
+            # summed structure of its resonance forms, which is no molecule.
+            structures += 1
+        elif tokens[k] == "atomInfo{" and structures == 1:
+            element, radical, n_bonds = (int(t) for t in tokens[k + 1:k + 4])
+            # bondInfo{ order element partner } per bond, after the three numbers.
+            order_sum = sum(int(tokens[k + 5 + 5 * b]) for b in range(n_bonds))
+            counts[SYMBOL.get(element, str(element))] += 1
+            hydrogens = VALENCE.get(element, 0) - radical - order_sum
+            if hydrogens < 0:
+                problems.append("an atom of element %d exceeds its valence" % element)
+            if hydrogens > 0:
+                counts["H"] += hydrogens
+            k += 4 + 5 * n_bonds
+        k += 1
+    return species
+
+
+def check_run(vizodaz, lib, name, smiles):
+    """Problems of one fuel's generation, as texts."""
+    with tempfile.TemporaryDirectory(prefix="bralo_fuel_") as work:
+        with open(os.path.join(work, "fuel.inp"), "w") as f:
+            f.write("fuel{%s}\n" % smiles)
+        env = dict(os.environ, BRALO_LIB=lib)
+        run = subprocess.run([vizodaz, "fuel.inp"], cwd=work, env=env, stdout=subprocess.PIPE,
+                             stderr=subprocess.STDOUT, universal_newlines=True)
+        problems = ["exit code %d" % run.returncode] if run.returncode != 0 else []
+        problems += [line for line in run.stdout.splitlines() if line.startswith("ERROR")]
+        return problems or check_outputs(os.path.join(work, "fuel"), lib)
+
+
+def check_outputs(base, lib):
+    """Problems of the species records and reaction lines of one generation."""
+    problems = []
+    records = read_records(os.path.join(lib, "mol_main.dat"))
+    generated = read_records(base + "_mol.dat")
+    for species, (_, species_problems) in generated.items():
+        problems += ["%s: %s" % (species, p) for p in species_problems]
+    records.update(generated)
+
+    with open(base + "_rln.inp") as f:
+        lines = [line for line in f.read().splitlines()[1:] if line.strip()]
+    for line in lines:
+        equation = line.split("$", 1)[0]
+        if "=" not in equation:
+            problems.append("not a reaction line: " + line)
+            continue
+        sides = []
+        for side in equation.split("="):
+            total = Counter()
+            for species in side.split():
+                if species not in records:
+                    problems.append("no record of %s: %s" % (species, line))
+                    continue
+                total.update(records[species][0])
+            sides.append((sorted(side.split()), total))
+        if sides[0][1] != sides[1][1]:
+            problems.append("unbalanced: " + line)
+        if sides[0][0] == sides[1][0]:
+            problems.append("same species on both sides: " + line)
+    return problems
+
+
+def main(argv):
+    if len(argv) < 5:
+        print(__doc__)
+        return 2
+    vizodaz, fuel_set, lib = argv[1:4]
+    tiers = set(argv[4:])
+    fuels = [(name, smiles) for name, smiles, tier in read_fuel_set(fuel_set) if tier in tiers]
+    if not fuels:
+        print("no fuel of the tiers %s in %s" % (" ".join(sorted(tiers)), fuel_set))
+        return 1
+    failed = 0
+    with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
+        runs = {name: pool.submit(check_run, vizodaz, lib, name, smiles) for name, smiles in fuels}
+        for name, smiles in fuels:
+            problems = runs[name].result()
+            print("%-28s %s" % (name, "ok" if not problems else "FAILED"))
+            for p in problems[:20]:
+                print("    " + p)
+            failed += 1 if problems else 0
+    print("%d of %d fuels failed" % (failed, len(fuels)))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
