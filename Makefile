@@ -1,4 +1,5 @@
-# Top-level entry points: `make demo` builds and runs vizodaz on an example fuel,
+# Top-level entry points: `make demo` builds and runs the whole chain (vizodaz,
+# heatsum, NASA fit, mechwrite) on an example fuel,
 # `make test` installs what the tests need, builds everything (plain and with
 # AddressSanitizer/UndefinedBehaviorSanitizer) and runs every test.
 BUILD     ?= build
