@@ -10,7 +10,8 @@ ERROR line; every species of every reaction line is a record of the run's
 balances, its atoms counted from those records (hydrogens implicit: valence
 less radical electrons less bond orders); no generated species has an atom
 whose bonds and radical electrons exceed its valence; no reaction has the
-same species on both sides.
+same species on both sides; every rate label (each term of a sum "[A]+[B]")
+is a macro of the library's rxn_macr.dat, as mechwrite will require.
 """
 
 import concurrent.futures
@@ -85,9 +86,16 @@ def check_run(vizodaz, lib, name, smiles):
         return problems or check_outputs(os.path.join(work, "fuel"), lib)
 
 
+def read_macro_names(lib):
+    """The keys of rxn_macr.dat: the first token of each line."""
+    with open(os.path.join(lib, "rxn_macr.dat")) as f:
+        return {line.split()[0] for line in (l.split("!", 1)[0] for l in f) if line.split()}
+
+
 def check_outputs(base, lib):
     """Problems of the species records and reaction lines of one generation."""
     problems = []
+    macros = read_macro_names(lib)
     records = read_records(os.path.join(lib, "mol_main.dat"))
     generated = read_records(base + "_mol.dat")
     for species, (_, species_problems) in generated.items():
@@ -97,10 +105,13 @@ def check_outputs(base, lib):
     with open(base + "_rln.inp") as f:
         lines = [line for line in f.read().splitlines()[1:] if line.strip()]
     for line in lines:
-        equation = line.split("$", 1)[0]
-        if "=" not in equation:
+        equation, _, tail = line.partition("$")
+        if "=" not in equation or not tail.split():
             problems.append("not a reaction line: " + line)
             continue
+        label = tail.split()[0]
+        terms = re.findall(r"\[([^]]+)\]", label) if label.endswith("]") else [label]
+        problems += ["no rate macro %s: %s" % (t, line) for t in terms if t not in macros]
         sides = []
         for side in equation.split("="):
             total = Counter()
