@@ -73,7 +73,7 @@ def read_records(path):
     return species
 
 
-def check_run(vizodaz, lib, name, smiles):
+def check_run(vizodaz, lib, smiles):
     """Problems of one fuel's generation, as texts."""
     with tempfile.TemporaryDirectory(prefix="bralo_fuel_") as work:
         with open(os.path.join(work, "fuel.inp"), "w") as f:
@@ -140,7 +140,7 @@ def main(argv):
         return 1
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
-        runs = {name: pool.submit(check_run, vizodaz, lib, name, smiles) for name, smiles in fuels}
+        runs = {name: pool.submit(check_run, vizodaz, lib, smiles) for name, smiles in fuels}
         for name, smiles in fuels:
             problems = runs[name].result()
             print("%-28s %s" % (name, "ok" if not problems else "FAILED"))
