@@ -164,7 +164,8 @@ int molecInfo::checkParam() const {
     for (int k = 0; k < used; ++k) sum += a.bonds[k].order;
     int valence = globalElements.get(a.element).valence;
     int extra = globalElements.get(a.element).extraValence;
-    if (sum + a.radical > valence + extra) {
+    // Compared as a difference: a record may carry any radical count up to INT_MAX.
+    if (a.radical > valence + extra - sum) {
       std::cout << "ERROR molecInfo::checkParam [invalid bonds]\n";
       return -1;
     }

@@ -203,6 +203,9 @@ TEST(MoleculeRecord, ConsistencyCheck) {
       {"over-bonded oxygen", "molecInfo{ 2 atomInfo{ 8 0 1 bondInfo{ 3 6 1 } } "
                              "atomInfo{ 6 0 1 bondInfo{ 3 8 0 } } }",
        "ERROR molecInfo::checkParam [invalid bonds]\n"},
+      {"radical count at the int limit", "molecInfo{ 2 atomInfo{ 6 2147483647 1 bondInfo{ 1 6 1 } } "
+                                         "atomInfo{ 6 0 1 bondInfo{ 1 6 0 } } }",
+       "ERROR molecInfo::checkParam [invalid bonds]\n"},
   };
   for (const Case& c : cases) {
     molecule m;
