@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <string>
 
 #include "core/element_table.h"
 #include "core/smiles.h"
@@ -30,6 +31,10 @@ const char* const fifthBondErrorText =
     "molSMILES: more than four bonds on one atom is not supported by BRALO.\n";
 const char* const bondedRingErrorText =
     "molSMILES: ring closure between two atoms that are already bonded.\n";
+// A molecule record holds at most maxRecordAtoms atoms; stopping there also
+// bounds the depth of nested branches, which the reader follows recursively.
+const std::string tooManyAtomsText =
+    "molSMILES: more than " + std::to_string(maxRecordAtoms) + " atoms is not supported by BRALO.\n";
 
 // Counts written in the text are small; anything larger only has to stay
 // large without overflowing.
@@ -131,6 +136,10 @@ int molSMILES::parseChain(int end, int prev) {
         flag = i < 2 ? 1 : 0;
         ++pos;
       }
+    }
+    if (nAtoms >= maxRecordAtoms) {
+      reason_ = tooManyAtomsText;
+      return -1;
     }
     smilesAtom atom;
     if (parseAtom(end, atom) != 0) return -1;

@@ -153,6 +153,26 @@ TEST(SmilesReader, RejectedTextsPrintOneReason) {
   for (const auto& c : cases) EXPECT_EQ(readBack(c.first), c.second) << c.first;
 }
 
+// Texts beyond what a molecule record holds stop at atom 1001 with one
+// message: a long chain, and branches nested so deep that following them one
+// call per level would overflow the stack.
+TEST(SmilesReader, HugeTextsFailQuickly) {
+  const std::string tooMany = "FAIL:molSMILES: more than 1000 atoms is not supported by BRALO.\n";
+  std::string nested;
+  for (int i = 0; i < 100000; ++i) nested += "C(";
+  nested += "C" + std::string(100000, ')');
+  const std::pair<std::string, std::string> cases[] = {
+      {std::string(1000, 'C'), ""},
+      {std::string(1001, 'C'), tooMany},
+      {std::string(100000, 'C'), tooMany},
+      {nested, tooMany},
+  };
+  for (const auto& c : cases) {
+    std::string result = readBack(c.first);
+    EXPECT_EQ(result.rfind("FAIL:", 0) == 0 ? result : "", c.second) << c.first.size();
+  }
+}
+
 TEST(SmilesReader, FailedParseLeavesTheOutputAlone) {
   molecInfo out;
   molSMILES ok;
