@@ -106,6 +106,12 @@ int alkaneCode::parseName(std::string& code) {
 }
 
 int alkaneCode::parseBranch(int depth, int parent, const std::string& text) {
+  // Every chain holds at least one carbon, so a code of more chains than a
+  // record holds atoms fails anyway; stopping here bounds the recursion.
+  if (nBranches >= maxRecordAtoms) {
+    std::cout << "alkaneCode: more than " << maxRecordAtoms << " carbon atoms.\n" << std::flush;
+    return -1;
+  }
   std::string::size_type dash = text.find('-');
   if (dash == std::string::npos || dash == 0) return -1;
   std::string::size_type paren = text.find('(');

@@ -125,6 +125,15 @@ TEST(AlkaneCode, RejectedCodes) {
       {"4(2--1)", "alkaneCode: chain of -1 atoms.\n"},
       {"99999999999", "alkaneCode: more than 1000 carbon atoms.\n"},
   };
+  // Branches nested beyond the atom limit stop there instead of being
+  // followed one call per level.
+  std::string nested = "3";
+  for (int i = 0; i < 100000; ++i) nested += "(2-3";
+  nested += std::string(100000, ')');
+  molecule deep;
+  std::string deepPrinted;
+  EXPECT_EQ(buildCode(nested, deep, &deepPrinted), -1);
+  EXPECT_EQ(deepPrinted, "alkaneCode: more than 1000 carbon atoms.\n");
   for (const Case& c : cases) {
     molecule m;
     std::string printed;
