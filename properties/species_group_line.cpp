@@ -1,6 +1,7 @@
 // The species group line: name, radical mark, element counts, groups,
 // radical group, internal rotors and symmetry number of one species, the
 // line the thermochemistry tool reads to sum group values.
+#include <climits>
 #include <iostream>
 #include <map>
 #include <string>
@@ -23,8 +24,10 @@ int molecule::getNumSymIsom(int& nOptIso, int& nIR) const {
     std::cout << "ERROR molecule::getNumSymIsom [no chains]\n";
     return 0;
   }
-  if (cyclic != 0) return info.getSymIsomCyclic(chains.chains[0], nOptIso, nIR);
-  return info.countAllIntRotSym(chains.chains[0], nEquivStart, nOptIso, nIR);
+  int sigma = cyclic != 0 ? info.getSymIsomCyclic(chains.chains[0], nOptIso, nIR)
+                         : info.countAllIntRotSym(chains.chains[0], nEquivStart, nOptIso, nIR);
+  if (sigma == INT_MAX) std::cout << "ERROR molecule::getNumSymIsom [symmetry number out of range]\n";
+  return sigma;
 }
 
 std::string molecule::getSpeciesGroupLine(const groupLibrary& groups) const {

@@ -9,6 +9,11 @@
 
 #include "core/molecule.h"
 
+/// Product of two symmetry factors (each 0 or more), held at the largest int
+/// when it would exceed it: a chain with twenty methyl tops already has a
+/// rotor product of 3^20.
+int symmetryProduct(int a, int b);
+
 /// Hydrogens of atom i, negative counts taken as none.
 int flooredNumH(const molecInfo& structure, int i);
 

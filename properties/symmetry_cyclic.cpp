@@ -257,8 +257,8 @@ int molecInfo::getSymIsomCyclic(const atomChain& ring, int& nOptIso, int& nIR) c
       int s = 1;
       getBranchRotors(*this, ring.atomIndex[p], b, k, s);
       nIR += k;
-      rotProduct *= s;
+      rotProduct = symmetryProduct(rotProduct, s);
     }
   }
-  return lcm / g * rotProduct;
+  return symmetryProduct(lcm / g, rotProduct);
 }

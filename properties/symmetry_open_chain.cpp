@@ -3,6 +3,7 @@
 // number of equivalent start atoms choose an external factor (12, 3, 2 or 1),
 // and the internal rotors multiply in their own symmetry numbers. Branches are
 // compared by the chain codes of all their paths to terminal atoms.
+#include <climits>
 #include <iostream>
 #include <set>
 #include <tuple>
@@ -11,6 +12,11 @@
 #include "core/element_table.h"
 #include "core/molecule.h"
 #include "properties/symmetry.h"
+
+int symmetryProduct(int a, int b) {
+  long long product = static_cast<long long>(a) * b;
+  return product > INT_MAX ? INT_MAX : static_cast<int>(product);
+}
 
 int flooredNumH(const molecInfo& structure, int i) {
   const atomInfo& atom = structure.atoms[i];
@@ -41,7 +47,7 @@ void getBranchRotors(const molecInfo& structure, int centre, int first, int& nRo
     int s = structure.getIntRotSym(t.b, t.c, hops);
     if (hops == 0 && s > 0) {
       ++nRot;
-      rotProduct *= s;
+      rotProduct = symmetryProduct(rotProduct, s);
     }
   }
 }
@@ -147,7 +153,7 @@ int molecInfo::countAllIntRotSym(const atomChain& mainChain, int nEquivStart, in
   if (factor > 0) {
     nOptIso = 1;
     nIR = nRot;
-    return factor * product;
+    return symmetryProduct(factor, product);
   }
 
   nOptIso = 1;
@@ -174,8 +180,8 @@ int molecInfo::countAllIntRotSym(const atomChain& mainChain, int nEquivStart, in
         else if (hA * hB == 0) ++halves;
       }
       // A methyl top counts in sigma even when its other side does not rotate.
-      if (hA == 0 && sA > 1) sigma *= sA;
-      if (hB == 0 && sB > 1) sigma *= sB;
+      if (hA == 0 && sA > 1) sigma = symmetryProduct(sigma, sA);
+      if (hB == 0 && sB > 1) sigma = symmetryProduct(sigma, sB);
     }
   }
   if (halves % 2 != 0) std::cout << "ERROR molecInfo::countAllIntRotSym [unexpected nIRres]\n";
@@ -196,7 +202,7 @@ int molecInfo::isTdSymmetric(const atomChain& mainChain, int nEquivStart, int& n
   if (!alikeCentreBranches(*this, mainChain, nEquivStart, 4,
                            "ERROR molecInfo::isTdSymmetric [follow chain]\n", centre, k, g))
     return 0;
-  rotProduct = g * g * g * g;
+  rotProduct = symmetryProduct(symmetryProduct(g, g), symmetryProduct(g, g));
   nRot = 4 * k;
   return 1;
 }
@@ -219,7 +225,7 @@ int molecInfo::isC3D3Symmetric(const atomChain& mainChain, int nEquivStart, int&
     return 0;
   // A planar radical centre adds a twofold axis across the threefold one.
   int base = atoms[centre].element == 6 && atoms[centre].radical == 1 ? 2 : 1;
-  rotProduct = g * g * g * base;
+  rotProduct = symmetryProduct(symmetryProduct(symmetryProduct(g, g), g), base);
   nRot = 3 * k;
   return 1;
 }
@@ -256,7 +262,7 @@ int molecInfo::isC2D2Symmetric(const atomChain& mainChain, int nEquivStart, int&
       int k = 0;
       int g = 1;
       getBranchRotors(*this, centre, x, k, g);
-      product *= g;
+      product = symmetryProduct(product, g);
       count += k;
     }
     nRot = count;
@@ -316,7 +322,7 @@ int molecInfo::isC2D2Symmetric(const atomChain& mainChain, int nEquivStart, int&
     int k = 0;
     int g = 1;
     getBranchRotors(*this, a, x, k, g);
-    product *= g * g;
+    product = symmetryProduct(product, symmetryProduct(g, g));
     count += 2 * k;
   }
   nRot = count;
@@ -341,7 +347,7 @@ int molecInfo::isDBC2Symmetric(int& nRot, int& rotProduct) const {
           int rk = 0;
           int g = 1;
           getBranchRotors(*this, x, nbr, rk, g);
-          product *= g;
+          product = symmetryProduct(product, g);
           count += rk;
         }
       }

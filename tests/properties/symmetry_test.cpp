@@ -1,3 +1,4 @@
+#include <climits>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -317,6 +318,26 @@ TEST(Symmetry, Failures) {
   });
   EXPECT_NE(out.find("ERROR molecInfo::followBondsSub [duplication-cyclic?]\n"), std::string::npos);
   EXPECT_FALSE(triples.empty());
+}
+
+// Twenty-two methyl and two tert-butyl tops give a rotor product of 3^24, beyond an int: the
+// symmetry number is held at the largest int and reported, never wrapped.
+TEST(Symmetry, ProductBeyondIntIsHeldAndReported) {
+  std::string smiles = "C";
+  for (int i = 0; i < 10; ++i) smiles += "C(C)(C)";
+  smiles += "C";
+  molecule m = canonicalFrom(parseSmiles(smiles));
+  int nOptIso = -1;
+  int nIR = -1;
+  EXPECT_EQ(captureStdout([&] { EXPECT_EQ(m.getNumSymIsom(nOptIso, nIR), INT_MAX); }),
+            "ERROR molecule::getNumSymIsom [symmetry number out of range]\n");
+  // Sixteen methyl tops, the two tert-butyl tops at the ends and the chain's
+  // twofold axis stay within range: 2 * 3^18.
+  std::string smaller = "C";
+  for (int i = 0; i < 7; ++i) smaller += "C(C)(C)";
+  smaller += "C";
+  molecule n = canonicalFrom(parseSmiles(smaller));
+  EXPECT_EQ(captureStdout([&] { EXPECT_EQ(n.getNumSymIsom(nOptIso, nIR), 774840978); }), "");
 }
 
 // Element data with a valence above 4 gives ring atoms and double-bond ends
