@@ -3,11 +3,6 @@
 #include "core/molecule.h"
 #include "fuzz_support.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::quietOutput();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static alkaneCode code;  // loads alk_macr.dat once
   std::string text(reinterpret_cast<const char*>(data), size);

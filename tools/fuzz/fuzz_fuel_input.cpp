@@ -8,11 +8,6 @@
 #include "properties/groups.h"
 #include "properties/type_library.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::quietOutput();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static groupLibrary groups;
   static typeLibrary types;

@@ -13,18 +13,20 @@
 #include "properties/type_library.h"
 
 namespace {
-libPath scratch;
+
+// The scratch folder as a library folder, so the readers take the file by name.
+libPath scratchFolder() {
+  setenv("BRALO_FUZZ_SCRATCH", fuzz::scratchFolder().c_str(), 1);
+  libPath folder;
+  folder.setFromEnv("BRALO_FUZZ_SCRATCH");
+  return folder;
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::quietOutput();
-  setenv("BRALO_FUZZ_SCRATCH", fuzz::scratchFolder().c_str(), 1);
-  scratch.setFromEnv("BRALO_FUZZ_SCRATCH");
-  return 0;
-}
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
+  static const libPath scratch = scratchFolder();
   static groupLibrary groups;
   static const std::string name = "bralo_fuzz_" + std::to_string(getpid()) + "_lib.dat";
   if (!fuzz::writeBytes(scratch.filePath(name), data + 1, size - 1)) return 0;

@@ -9,11 +9,6 @@
 
 #include "fuzz_support.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::quietOutput();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string thermoPath = fuzz::scratchPath("tag_thm.dat");
   static const std::string listPath = fuzz::scratchPath("tag_sp_.csv");

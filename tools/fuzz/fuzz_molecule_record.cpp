@@ -4,14 +4,9 @@
 #include <sstream>
 
 #include "core/molecule.h"
-#include "fuzz_support.h"
+#include "fuzz_molecule_support.h"
 #include "properties/groups.h"
 #include "properties/type_library.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::quietOutput();
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static groupLibrary groups;
@@ -26,14 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     m.getSMILES();
     std::ostringstream listing;
     m.writeListing(listing, groups, types);
-    std::ostringstream record;
-    m.write(record);
-    std::istringstream back(record.str());
-    molecule again;
-    if (again.read(back) != 0) fuzz::fail("canonical record does not read back:\n" + record.str());
-    std::ostringstream record2;
-    again.write(record2);
-    if (record2.str() != record.str()) fuzz::fail("record round trip:\n" + record.str() + "\n->\n" + record2.str());
+    fuzz::checkRecordRoundTrip(m);
   }
   return 0;
 }

@@ -8,11 +8,6 @@
 #include "mechwrite/reaction_parser.h"
 #include "mechwrite/thermo_table.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::quietOutput();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static rateMacroTable macros;
   static thermoTable thermo = [] {

@@ -54,4 +54,10 @@ inline bool writeBytes(const std::string& path, const uint8_t* data, size_t size
 
 }  // namespace fuzz
 
+/// Every harness runs quietly.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::quietOutput();
+  return 0;
+}
+
 #endif

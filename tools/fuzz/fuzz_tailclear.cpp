@@ -5,11 +5,6 @@
 
 #include "fuzz_support.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::quietOutput();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string in = fuzz::scratchPath("clear_in.dat");
   static const std::string out = fuzz::scratchPath("clear_out.dat");

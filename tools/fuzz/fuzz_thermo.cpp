@@ -6,11 +6,6 @@
 #include "mechwrite/mech_outputs.h"
 #include "mechwrite/thermo_table.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::quietOutput();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = fuzz::scratchPath("thm.dat");
   if (!fuzz::writeBytes(path, data, size)) return 0;
