@@ -80,9 +80,14 @@ int groupCyclic::read(std::istream& in) {
   if (expectToken(in, "groupCyclic{") != 0) return -1;
   if (readIntToken(in, ringSize) != 0) return -1;
   if (ringSize < 0) return -1;
-  atoms.resize(static_cast<std::size_t>(ringSize));
-  for (groupCycAtom& atom : atoms)
+  // The list grows with the records actually read: a size of 2^31 - 1 in a
+  // damaged file must not allocate that many atoms before the file runs out.
+  atoms.clear();
+  for (int i = 0; i < ringSize; ++i) {
+    groupCycAtom atom;
     if (atom.read(in) != 0) return -1;
+    atoms.push_back(atom);
+  }
   return expectToken(in, "}");
 }
 

@@ -126,6 +126,9 @@ TEST(GroupRecords, ReadRingRecords) {
       {"groupCyclic{ 2 groupCycAtom{ 6 0 1 } }\n", -1, ""},
       {"groupCyclic{ 1 groupCycAtom{ 6 0 1 }\n", -1, ""},
       {"groupCyclic{ 1 groupCycAtom{ 6 0 } }\n", -1, ""},
+      // A damaged size fails where the records run out, without reserving room for it.
+      {"groupCyclic{ 40602060106010601 groupCycAtom{ 6 0 1 } }\n", -1, ""},
+      {"groupCyclic{ 2147483647 }\n", -1, ""},
   };
   for (const Case& c : cases) {
     std::istringstream in(c.text);
