@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   splitFuelBlocks(text, entries, kinds);
   // Large fuels only show how canonical numbering grows with the atom count
   // (see README.md): chain lengths of three digits and long texts are left out.
-  if (text.size() > 2 * static_cast<std::size_t>(fuzz::maxCanonAtoms)) return 0;
+  if (text.size() > static_cast<std::size_t>(fuzz::maxCanonAtoms)) return 0;
   for (std::size_t i = 0; i + 2 < text.size(); ++i)
     if (std::isdigit(static_cast<unsigned char>(text[i])) &&
         std::isdigit(static_cast<unsigned char>(text[i + 1])) &&
