@@ -1,7 +1,7 @@
 // Fuel input file -> compact text -> fuel blocks -> canonical, named fuels.
-#include <cctype>
 #include <vector>
 
+#include "core/alkane_code.h"
 #include "core/molecule.h"
 #include "fuzz_support.h"
 #include "generator/fuel_input.h"
@@ -19,13 +19,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<int> kinds;
   splitFuelBlocks(text, entries, kinds);
   // Large fuels only show how canonical numbering grows with the atom count
-  // (see README.md): chain lengths of three digits and long texts are left out.
-  if (text.size() > static_cast<std::size_t>(fuzz::maxCanonAtoms)) return 0;
-  for (std::size_t i = 0; i + 2 < text.size(); ++i)
-    if (std::isdigit(static_cast<unsigned char>(text[i])) &&
-        std::isdigit(static_cast<unsigned char>(text[i + 1])) &&
-        std::isdigit(static_cast<unsigned char>(text[i + 2])))
-      return 0;
+  // (see README.md): fuels of more atoms than the harnesses canonicalise are left out.
+  static alkaneCode codes;
+  for (std::size_t e = 0; e < entries.size(); ++e) {
+    long long atoms = 0;
+    if (kinds[e] == fuelEntryAlkaneCode) {
+      std::string code = entries[e];
+      codes.clear();
+      if (codes.parse(code) != 0) continue;
+      for (const alkaneBranch& b : codes.branches) atoms += b.length > 0 ? b.length : 0;
+    } else {
+      atoms = static_cast<long long>(entries[e].size());
+    }
+    if (atoms > fuzz::maxCanonAtoms) return 0;
+  }
   std::vector<molecule> fuels;
   readFuelInput(path, fuels, groups, types);
   for (molecule& fuel : fuels) fuel.getSMILES();
