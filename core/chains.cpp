@@ -245,13 +245,20 @@ void molecByChains::sortChains() {
     if (chain.chainCode == chains[0].chainCode) ++t;
   if (t < 2 && nChains < 3) return;
 
+  // Every chain of the main chain's code may be the main chain: two such
+  // chains can carry different branches, and the walk order alone must not
+  // decide between them. Later candidates win only when strictly greater.
   molecByChains best = *this;
   best.orderBranches();
-  for (int j = 2; j < t; ++j) {
-    molecByChains candidate = *this;
-    candidate.swapChains(1, j);
-    candidate.orderBranches();
-    if (candidate.compare(best) == 1) best = candidate;
+  for (int m = 0; m < t; ++m) {
+    molecByChains withMain = *this;
+    withMain.swapChains(0, m);
+    for (int j = m == 0 ? 2 : 1; j < t; ++j) {
+      molecByChains candidate = withMain;
+      if (j >= 2) candidate.swapChains(1, j);
+      candidate.orderBranches();
+      if (candidate.compare(best) == 1) best = candidate;
+    }
   }
   *this = best;
 }

@@ -229,6 +229,9 @@ TEST(CanonicalNumbering, EveryRenumberingGivesTheSameRecord) {
       {"[CH2]CCCOO", "C4H9O2"}, {"C[CH]CC(C)OO", "C5H11O2"}, {"OOCC(O[O])C", "C3H7O4"},
       {"CC1CCO1", "C4H8O"}, {"C1CCOC1", "C4H8O"}, {"CCC1OC1C", "C5H10O"},
       {"CC1CCC(C)O1", "C6H12O"}, {"[CH2]C1CCCO1", "C5H9O"},
+      // two longest chains of one code whose branches differ: the walk order
+      // must not pick the main chain
+      {"OOCCCCCCC(CCC(C)CC(C)CCC)CCC(C)CC(O)CCC", "C26H54O3"},
   };
   std::mt19937 rng(20230420);
   int tested = 0;
