@@ -94,11 +94,18 @@ ALPHA_O2 = 1.0
 #  H, O, CH3: Tsang, J. Phys. Chem. Ref. Data 17 (1988) 887 (propane, primary
 #   and secondary) and 19 (1990) 1 (isobutane, tertiary);
 #  CH3OO and RO2 take the Curran et al. 2002 HO2 rule, as they do;
-#  HO2 itself, primary and secondary C-H: Curran, Gaffuri, Pitz & Westbrook,
-#   Combust. Flame 114 (1998) 149 (the LLNL n-heptane mechanism: 1.34e12
-#   exp(-19.4 kcal/mol / RT) and 1.22e12 exp(-17.0) per H), 2.3 and 3.1 times
-#   below the 2002 rule at 900 K; tertiary C-H keeps the 2002 rule (the 1998
-#   set has none), which stays above the secondary per H.
+#  HO2 itself: the ab initio rules of Aguilera-Iparraguirre, Curran, Klopper &
+#   Simmie, J. Phys. Chem. A 112 (2008) 7047, for n-butane and isobutane, as
+#   written in the LLNL iso-octane mechanism (Mehl, Curran, Pitz & Westbrook;
+#   Debian's openfoam-examples, ic8h18 case): C4H10 + HO2 = PC4H9 + H2O2
+#   40.8 T^3.59 exp(-17.16 kcal/mol / RT) for six H, = SC4H9 + H2O2 126.4
+#   T^3.37 exp(-13.72) for four H, IC4H10 + HO2 = TC4H9 + H2O2 433.2 T^3.01
+#   exp(-12.09) for one H. Against the former rules (primary and secondary of
+#   the LLNL n-heptane mechanism, Curran et al. 1998: 1.34e12 exp(-19.4) and
+#   1.22e12 exp(-17.0) per H; tertiary of the 2002 set), per H: primary 0.42,
+#   0.72 and 1.36 times at 700, 900 and 1165 K, secondary 1.06, 1.46 and 2.3,
+#   tertiary 0.95, 1.08 and 1.43; fuel + HO2 leads the ignition of n-heptane
+#   at 40-50 bar and 1100-1200 K.
 HO2_RULE = {"p": (5.60e12, 0.0, 20440), "s": (5.60e12, 0.0, 17690), "t": (2.80e12, 0.0, 16010)}
 # HO2 with the C-H of a carbon bearing an OH group (sites "ap", "as"), per H:
 # ethanol + HO2 = CH3CHOH + H2O2 of the LLNL iso-octane mechanism (Mehl,
@@ -113,12 +120,12 @@ HO2_RULE = {"p": (5.60e12, 0.0, 20440), "s": (5.60e12, 0.0, 17690), "t": (2.80e1
 # the other sites are.
 HO2_ALPHA_OH = (3.0e12, 0.0, 16000)
 HO2_ALPHA_OH_BDE = 95.8
-HO2_RULE_1998 = {"p": (1.34e12, 0.0, 19400), "s": (1.22e12, 0.0, 17000), "t": (2.80e12, 0.0, 16010)}
+HO2_RULE_AB_INITIO = {"p": (6.8, 3.59, 17160), "s": (31.6, 3.37, 13720), "t": (433.2, 3.01, 12090)}
 HABS_RULES = {
     "OH": {"p": (2.922e6, 1.80, 1431), "s": (4.50e5, 2.00, -1133), "t": (1.70e6, 1.90, -1450)},
     "H": {"p": (2.217e5, 2.54, 6756), "s": (6.50e5, 2.40, 4471), "t": (6.02e5, 2.40, 2583)},
     "O": {"p": (3.217e4, 2.68, 3716), "s": (2.385e4, 2.71, 2106), "t": (1.57e5, 2.50, 1110)},
-    "HO2": HO2_RULE_1998,
+    "HO2": HO2_RULE_AB_INITIO,
     "CH3": {"p": (0.1505, 3.65, 7153), "s": (0.755, 3.46, 5480), "t": (0.904, 3.46, 4598)},
     "O2": {"p": (7.00e12, 0.0, 50760), "s": (7.00e12, 0.0, 48210), "t": (7.00e12, 0.0, 46060)},
     "CH3O": {"p": (5.27e10, 0.0, 7000), "s": (5.50e10, 0.0, 5000), "t": (1.90e10, 0.0, 2800)},
@@ -411,8 +418,9 @@ def families(tune):
     family(["H abstraction, per site with all its H atoms, label Habs/by-<reagent>/<site>.",
             "Per-H rules for primary, secondary and tertiary alkane C-H: OH, O2 and CH3O",
             "of Curran et al., Combust. Flame 129 (2002) 253, CH3OO and RO2 with their",
-            "HO2 rule; HO2 of Curran et al., Combust. Flame 114 (1998) 149 (tertiary",
-            "C-H of the 2002 rule); H, O and CH3 of Tsang, J. Phys. Chem. Ref. Data 17",
+            "HO2 rule; HO2 of Aguilera-Iparraguirre, Curran, Klopper & Simmie, J. Phys.",
+            "Chem. A 112 (2008) 7047 (n-butane and isobutane, as in the LLNL iso-octane",
+            "mechanism); H, O and CH3 of Tsang, J. Phys. Chem. Ref. Data 17",
             "(1988) 887 and 19 (1990) 1. HO2 with C-H next to OH (ap, as): 3.0e12",
             "exp(-16.0 kcal/mol / RT) per H, ethanol + HO2 of the LLNL iso-octane",
             "mechanism (Mehl, Curran, Pitz & Westbrook).",
