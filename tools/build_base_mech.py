@@ -132,16 +132,17 @@ NC7_WRITTEN_REVERSE = {"C3H6=C2H3+CH3", "C3H6=C3H5-T+H", "C3H4-P=C2H+CH3",
                        "C3H4-A+M=C3H3+H+M", "C3H4-P+M=C3H3+H+M", "C4H6=C2H3+C2H3",
                        "C4H7=C2H4+C2H3"}
 
-# GRI-Mech rates replaced by those of the detailed n-heptane mechanism (Curran
-# et al. 1998, nc7h16 case): GRI-Mech's CH3 + HO2 = CH3O + OH (3.78e13) lies
-# above the later theoretical value of Jasper, Klippenstein and Harding, Proc.
-# Combust. Inst. 32 (2009) 279 (about 9e12 at 1300 K: figure recalled, not
-# checked against the paper), and it drives the HO2-to-OH conversion behind
-# the fast high-temperature ignition of the C4 alcohols; the CH4 + O2 channel
-# comes from the same source so that the branching stays consistent.
+# CH3 + HO2: GRI-Mech's two channels (CH3O + OH 3.78e13, CH4 + O2 1.0e12)
+# replaced by the theoretical rates of Jasper, Klippenstein and Harding, Proc.
+# Combust. Inst. 32 (2009) 279, as written in the LLNL iso-octane mechanism
+# (Mehl, Curran, Pitz & Westbrook; ic8h18 case): CH3O + OH 1.0e12 T^0.269
+# exp(+0.6875 kcal/mol / RT), 8.9e12 at 1300 K; CH4 + O2 1.16e5 T^2.23
+# exp(+3.022 kcal/mol / RT). The CH3O + OH channel drives the HO2-to-OH
+# conversion of high-temperature ignition; GRI-Mech's value, and the 1.99e13
+# of the LLNL n-heptane mechanism used before, lie 4.2 and 2.2 times above it.
 GRI_REPLACED = {
-    "HO2+CH3<=>OH+CH3O": (1.99e13, 0.0, 0.0),
-    "HO2+CH3<=>O2+CH4": (3.61e12, 0.0, 0.0),
+    "HO2+CH3<=>OH+CH3O": (1.0e12, 0.269, -687.5),
+    "HO2+CH3<=>O2+CH4": (1.16e5, 2.23, -3022.0),
 }
 
 # H2O2 (+M) = 2 OH: GRI-Mech's expression replaced by that of the
