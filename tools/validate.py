@@ -14,7 +14,11 @@ A series is the datapoints of one data set with the same diluent gases,
 pressures within 15 % of the lowest and fuel and O2 fractions within 5 %
 of each other;
 it is simulated at its median pressure and composition, with the ignition
-criterion of its publication (tools/ignition.py: criterion_for).
+criterion of its publication (tools/ignition.py: criterion_for). Where the
+equivalence ratio of its mole fractions (from the fuel's C, H and O atoms in
+the mechanism) differs from the published phi by more than 10 %, the mole
+fractions are still what is simulated, and every point of the series says so
+in its note.
 
 Outputs under OUT (default out/validate/): summary.txt and summary.csv
 (series, fuels, overall), points.csv (every measured point with the model's
@@ -101,7 +105,8 @@ class Series:
     criterion: str = "T-rise"
     temperatures: list = field(default_factory=list)
     results: dict = field(default_factory=dict)  # T -> ignition.Ignition
-    note: str = ""
+    note: str = ""  # why the series could not be simulated
+    remark: str = ""  # said of every compared point, which it does not stop
 
     def label(self):
         name = self.set.split("/")[-1]
@@ -253,6 +258,7 @@ def evaluate(series):
             continue
         p.model = interpolate(list(ignited), [r.delay for r in ignited.values()], p.T)
         if p.model is not None:
+            p.note = series.remark
             continue
         others = sorted((abs(T - p.T), T) for T, r in series.results.items() if r.status != "ignited")
         if not series.results:
@@ -293,6 +299,7 @@ class Mechanism:
     fuel: str
     yaml: str = ""
     species: str = ""  # the fuel's name in the mechanism
+    o2_demand: float = 0.0  # O2 per fuel molecule for CO2 and H2O
     digest: str = ""
     error: str = ""
     seconds: float = 0.0
@@ -316,12 +323,33 @@ def build_mechanism(label, smiles, build, lib, out):
         with open(os.path.join(folder, base + "_fue.log")) as f:
             mech.species = f.readline().split()[0]
         mech.yaml = ignition.convert(folder, base)
-        ignition.load(mech.yaml)
+        mech.o2_demand = o2_demand(ignition.load(mech.yaml), mech.species)
         mech.digest = mechanism_hash(folder, base)
     except (run_chain.ChainError, ignition.MechanismError, OSError, IndexError) as err:
         mech.error = str(err).strip() or type(err).__name__
     mech.seconds = time.time() - start
     return mech
+
+
+def o2_demand(gas, species):
+    """O2 molecules that burn one molecule of the species to CO2 and H2O."""
+    if species not in gas.species_names:
+        return 0.0
+    atoms = gas.species(species).composition
+    return atoms.get("C", 0.0) + atoms.get("H", 0.0) / 4.0 - atoms.get("O", 0.0) / 2.0
+
+
+def phi_remark(series, demand):
+    """The remark for a series whose published phi and mole fractions
+    disagree by more than 10 %; "" otherwise."""
+    x_fuel = series.composition.get(series.points[0].fuel_name, 0.0)
+    x_o2 = series.composition.get("O2", 0.0)
+    if demand <= 0.0 or x_o2 <= 0.0 or math.isnan(series.phi) or series.phi <= 0.0:
+        return ""
+    phi = x_fuel * demand / x_o2
+    if abs(phi / series.phi - 1.0) <= 0.1:
+        return ""
+    return "phi %.3g as published, %.3g from the mole fractions (simulated)" % (series.phi, phi)
 
 
 _gases = {}
@@ -379,6 +407,7 @@ def run_series(series, mechanisms, jobs, cache, temperature_count, log=print):
         if mech.error:
             s.note = "mechanism failed: " + mech.error.split("\n")[0][:200]
             continue
+        s.remark = phi_remark(s, mech.o2_demand)
         composition = {(mech.species if name == s.points[0].fuel_name else name): x
                        for name, x in s.composition.items()}
         t_end = max(MIN_END, END_FACTOR * max(p.tau for p in s.points))

@@ -173,6 +173,30 @@ class Criteria(unittest.TestCase):
             self.assertIsNone(ignition.delay_from_trace(tr, criterion, 1000.0, 2900.0), criterion)
 
 
+class PublishedPhi(unittest.TestCase):
+    def test_mole_fractions_against_published_phi(self):
+        # n-heptane burns with 11 O2; every row says phi 1.0
+        cases = [  # (x_fuel, x_O2, remark expected)
+            (0.01, 0.11, False),
+            (0.0095, 0.11, False),  # phi 0.95: within 10 %
+            (0.005, 0.11, True),  # phi 0.5, as in a mistyped fuel fraction
+            (0.02, 0.11, True),
+        ]
+        for x_fuel, x_o2, expected in cases:
+            points = [point(T=T, x_fuel=x_fuel, x_o2=x_o2) for T in (900, 1000)]
+            s = validate.make_series(0, "n-heptane", "a/s1", points)
+            remark = validate.phi_remark(s, 11.0)
+            self.assertEqual(bool(remark), expected, (x_fuel, x_o2, remark))
+            # the remark goes with every compared point and stops none
+            s.remark = remark
+            s.results = {900.0: ignition.Ignition(status="ignited", delay=1e-3),
+                         1000.0: ignition.Ignition(status="ignited", delay=1e-4)}
+            validate.evaluate(s)
+            self.assertTrue(all(p.model for p in s.points))
+            self.assertEqual({p.note for p in s.points}, {remark})
+        self.assertEqual(validate.phi_remark(s, 11.0), "phi 1 as published, 2 from the mole fractions (simulated)")
+
+
 class Failures(unittest.TestCase):
     def test_failed_runs_stay_in_the_table(self):
         points = [point(T=T) for T in (800, 900, 1000, 1100)]
