@@ -42,6 +42,7 @@ Usage: python3 tools/build_base_mech.py [--gri DIR] [--nc7 DIR] [--ic8 DIR] [--o
 
 import argparse
 import gzip
+import math
 import os
 import sys
 
@@ -140,10 +141,71 @@ NC7_WRITTEN_REVERSE = {"C3H6=C2H3+CH3", "C3H6=C3H5-T+H", "C3H4-P=C2H+CH3",
 # exp(+3.022 kcal/mol / RT). The CH3O + OH channel drives the HO2-to-OH
 # conversion of high-temperature ignition; GRI-Mech's value, and the 1.99e13
 # of the LLNL n-heptane mechanism used before, lie 4.2 and 2.2 times above it.
+# H + HO2, its three channels as in the methane mechanism of Hashemi,
+# Christensen, Gersen, Levinsky, Klippenstein & Glarborg, Combust. Flame 172
+# (2016) 349, which takes them from the H2/O2 evaluation of Burke, Chaos, Ju,
+# Dryer & Klippenstein, Int. J. Chem. Kinet. 44 (2012) 444: H2 + O2 2.8e6
+# T^2.09 exp(+1.451 kcal/mol / RT), 2 OH 7.1e13 exp(-0.295), O + H2O 1.4e12.
+# At 1400 K GRI-Mech's chain-ending H2 + O2 channel is 1.7 times the evaluated
+# one, its 2 OH channel within 5 % and its minor O + H2O channel 2.2 times.
 GRI_REPLACED = {
     "HO2+CH3<=>OH+CH3O": (1.0e12, 0.269, -687.5),
     "HO2+CH3<=>O2+CH4": (1.16e5, 2.23, -3022.0),
+    "H+HO2<=>O2+H2": (2.8e6, 2.09, -1451.0),
+    "H+HO2<=>2OH": (7.1e13, 0.0, 295.0),
+    "H+HO2<=>O+H2O": (1.4e12, 0.0, 0.0),
 }
+
+# C2H3 + O2: the channels of Goldsmith, Harding, Georgievskii, Miller &
+# Klippenstein, J. Phys. Chem. A 119 (2015) 7766 (master equation on a
+# high-level surface), at 1 atm, as written in the methane mechanism of
+# Hashemi, Christensen, Gersen, Levinsky, Klippenstein & Glarborg, Combust.
+# Flame 172 (2016) 349 (each channel the sum of two modified Arrhenius
+# terms, cal/mol). Above 900 K the channels barely depend on pressure, and
+# the vinylperoxy radical that 10 atm stabilises below 1000 K goes on to the
+# same products, so each channel is fitted here to one modified Arrhenius
+# expression over 800-2000 K. Products the base lacks are lumped with their
+# fate: glyoxal + H with CH2O + H + CO (glyoxal decomposes to CH2O + CO),
+# formylmethylene (CHCHO) + OH with ketene + OH (its isomer). GRI-Mech's
+# three channels give the same total within 20 % at 1000-1800 K but 1.4
+# times the CH2CHO + O branch.
+VINYL_O2_CHANNELS = {
+    "C2H3+O2<=>O+CH2CHO": [(6.5e20, -2.65, 6489.0), (1.8e10, 0.58, 38.0)],
+    "C2H3+O2<=>HCO+CH2O": [(3.0e35, -7.32, 11820.0), (6.8e15, -1.31, 646.0)],
+    "C2H3+O2<=>HO2+C2H2": [(2.2e7, 1.19, 3367.0), (46.0, 2.76, -493.0)],
+    "C2H3+O2=>CH2O+H+CO": [(7.1e35, -7.32, 11820.0), (1.6e16, -1.31, 646.0),
+                            (3.7e15, -1.29, 1441.0), (0.5, 3.15, -5496.0)],
+    "C2H3+O2<=>CH2CO+OH": [(1100.0, 2.39, 6180.0), (0.53, 3.01, 1777.0),
+                            (2.8e14, -1.83, 5.0), (5.0e11, -0.14, 1995.0)],
+}
+
+
+def fit_arrhenius(terms, t_low=800.0, t_high=2000.0, steps=25):
+    """One modified Arrhenius (A, n, E cal/mol) through a sum of them, by
+    least squares in ln k over t_low..t_high."""
+    rows = []
+    for i in range(steps):
+        t = t_low + (t_high - t_low) * i / (steps - 1)
+        k = sum(a * t ** n * math.exp(-e / (ck.R_CAL * t)) for a, n, e in terms)
+        rows.append(([1.0, math.log(t), -1.0 / (ck.R_CAL * t)], math.log(k)))
+    m = [[sum(x[i] * x[j] for x, _ in rows) for j in range(3)] for i in range(3)]
+    v = [sum(x[i] * y for x, y in rows) for i in range(3)]
+    for col in range(3):  # Gauss-Jordan on the 3 x 3 normal equations
+        pivot = max(range(col, 3), key=lambda r: abs(m[r][col]))
+        m[col], m[pivot], v[col], v[pivot] = m[pivot], m[col], v[pivot], v[col]
+        for r in range(3):
+            if r != col:
+                f = m[r][col] / m[col][col]
+                m[r] = [a - f * b for a, b in zip(m[r], m[col])]
+                v[r] -= f * v[col]
+    ln_a, n, e = (v[i] / m[i][i] for i in range(3))
+    return float("%.4g" % math.exp(ln_a)), round(n, 3), round(e, 1)
+
+
+VINYL_O2_FITS = {eq: fit_arrhenius(terms) for eq, terms in VINYL_O2_CHANNELS.items()}
+# GRI-Mech's three channels take the fits; the other two are new lines.
+VINYL_O2_NEW = ("C2H3+O2=>CH2O+H+CO", "C2H3+O2<=>CH2CO+OH")
+GRI_REPLACED.update({eq: fit for eq, fit in VINYL_O2_FITS.items() if eq not in VINYL_O2_NEW})
 
 # H2O2 (+M) = 2 OH: GRI-Mech's expression replaced by that of the
 # butanol-isomer mechanism of Sarathy, Vranckx, Yasunaga, Mehl, Osswald,
@@ -260,6 +322,9 @@ def literature_base_blocks():
                         aux=[("LOW", [1.2e15, 0.0, 12518.0])]))
     # Tsang and Hampson 1986.
     blocks.append(Block("CH3CO+HO2=>CH3+CO2+OH", 3.0e13, 0.0, 0.0))
+    # The C2H3 + O2 channels GRI-Mech lacks (fits above).
+    for equation in VINYL_O2_NEW:
+        blocks.append(Block(equation, *VINYL_O2_FITS[equation]))
     # CH3 + O2 association (IUPAC): k0 = 7.0e-31 (T/300)^-3.0 [N2] cm6 molecule-2 s-1,
     # kinf = 1.8e-12 (T/300)^1.1 cm3 molecule-1 s-1, Fc = 0.33 at all temperatures.
     a_inf, n_inf = iupac_rate(per_molecule(1.8e-12), 1.1)

@@ -5,6 +5,7 @@ that build and check them.
 Run: python3 tests/lib/test_base_mech.py   (BRALO_LIB selects the library folder)
 """
 
+import math
 import os
 import re
 import shutil
@@ -162,6 +163,21 @@ class ToolsTest(unittest.TestCase):
                     self.assertLess(abs(fit.cp_r(t) / source.cp_r(t) - 1), 0.01, t)
                 self.assertAlmostEqual(fit.h_rt(ck.T_REF), source.h_rt(ck.T_REF), places=9)
                 self.assertAlmostEqual(fit.s_r(ck.T_REF), source.s_r(ck.T_REF), places=9)
+
+    def test_single_arrhenius_fits_follow_their_source(self):
+        """Each C2H3 + O2 channel written as one modified Arrhenius expression
+        stays within 3 % of the sum of terms it was fitted to, 800-2000 K, and
+        the fit finds a known expression again."""
+        for equation, terms in build.VINYL_O2_CHANNELS.items():
+            a, n, e = build.VINYL_O2_FITS[equation]
+            for t in range(800, 2001, 50):
+                source = sum(ai * t ** ni * math.exp(-ei / (ck.R_CAL * t)) for ai, ni, ei in terms)
+                fit = a * t ** n * math.exp(-e / (ck.R_CAL * t))
+                self.assertLess(abs(fit / source - 1), 0.03, (equation, t))
+        a, n, e = build.fit_arrhenius([(2.5e12, 0.5, 12345.0)])
+        self.assertAlmostEqual(a / 2.5e12, 1.0, places=3)
+        self.assertAlmostEqual(n, 0.5, places=3)
+        self.assertAlmostEqual(e, 12345.0, places=0)
 
     def test_statistical_mechanics_matches_tabulated_species(self):
         """The method behind CH3OO's record reproduces GRI-Mech's tables for
