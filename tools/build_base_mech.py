@@ -594,7 +594,8 @@ def main():
     nox_records = [gri_thermo[name] for name in NOX_GRI_SPECIES] + [glenn_record("HONO")]
 
     note = ["Built by tools/build_base_mech.py; edit the script, not this file.",
-            "Rate constants: GRI-Mech 3.0 (Smith et al. 1999); C2 peroxy and C3-C4",
+            "Rate constants: GRI-Mech 3.0 (Smith et al. 1999), a few of them replaced",
+            "by the newer evaluations named in the script; C2 peroxy and C3-C4",
             "chemistry from the detailed n-heptane mechanism of Curran et al.",
             "(Combust. Flame 114 (1998) 149; LLNL); for the other species GRI-Mech",
             "lacks, the evaluations named in the script. Units: cal/mole, moles."]
