@@ -68,6 +68,13 @@ class rxnSiteList {
   int findVariant(int position, const std::string& prefix) const;
 };
 
+/// Name prefixes of the site variants, each a site with the pattern of the
+/// site it is named after: "En" for the allylic C-H of an enol (C-C=C-OH), "b"
+/// for an alkyl C-H next to a carbinol carbon (H-C-C-OH).
+const char* const enolSitePrefix = "En";
+const char* const betaHydroxylSitePrefix = "b";
+const char* const siteVariantPrefixes[] = {enolSitePrefix, betaHydroxylSitePrefix};
+
 /// List key -> site list, loaded once per run.
 class rxnSiteLibrary {
  public:

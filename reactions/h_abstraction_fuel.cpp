@@ -32,7 +32,15 @@ bool isAlkylTypeCentre(const molecInfo& info, int c) {
 // double bond stabilises the enol more than its hydroxyallyl radical, so the
 // C-H is stronger than an ordinary allylic one and needs rates of its own
 // (abstraction by O2 is endothermic by more than the allylic rule's barrier).
-const char* const enolSitePrefix = "En";
+
+bool bearsHydroxyl(const atomInfo& carbon, const molecInfo& info) {
+  for (int q = 0; q < carbon.nBonds; ++q) {
+    const atomInfo& o = info.atoms[carbon.bonds[q].nbrIndex];
+    if (carbon.bonds[q].order == 1 && o.element == 8 && o.nBonds == 1 && o.getNumH() > 0)
+      return true;
+  }
+  return false;
+}
 
 bool isEnolAllylicCarbon(const molecInfo& info, int a) {
   if (info.atoms[a].element != 6) return false;
@@ -44,13 +52,27 @@ bool isEnolAllylicCarbon(const molecInfo& info, int a) {
     for (int m = 0; m < near.nBonds; ++m) {
       if (near.bonds[m].order != 2) continue;
       const atomInfo& far = info.atoms[near.bonds[m].nbrIndex];
-      if (far.element != 6) continue;
-      for (int q = 0; q < far.nBonds; ++q) {
-        const atomInfo& o = info.atoms[far.bonds[q].nbrIndex];
-        if (far.bonds[q].order == 1 && o.element == 8 && o.nBonds == 1 && o.getNumH() > 0)
-          return true;
-      }
+      if (far.element == 6 && bearsHydroxyl(far, info)) return true;
     }
+  }
+  return false;
+}
+
+// The "Habs" site variant of an alkyl C-H on a carbon next to a carbinol
+// carbon (H-C-C-OH, the beta C-H of an alcohol): OH abstracts it faster than
+// an ordinary alkyl C-H, as the measured totals of tert-butanol and ethanol +
+// OH show.
+
+bool isBetaToHydroxyl(const molecInfo& info, int a) {
+  const atomInfo& atom = info.atoms[a];
+  if (atom.element != 6) return false;
+  for (int k = 0; k < atom.nBonds; ++k) {
+    if (atom.bonds[k].order != 1) continue;
+    const atomInfo& near = info.atoms[atom.bonds[k].nbrIndex];
+    if (near.element != 6) continue;
+    bool saturated = true;
+    for (int m = 0; m < near.nBonds; ++m) saturated = saturated && near.bonds[m].order == 1;
+    if (saturated && bearsHydroxyl(near, info)) return true;
   }
   return false;
 }
@@ -62,8 +84,14 @@ int rxnGenerator::habsSiteOf(const molecule& s, int a) {
   s.getGroupAtom(a, environment);
   const rxnSiteList& habs = sites->list("Habs");
   const int position = habs.findSite(environment);
-  if (position >= 0 && isEnolAllylicCarbon(s.info, a)) {
-    const int variant = habs.findVariant(position, enolSitePrefix);
+  if (position < 0) return position;
+  const char* prefix = nullptr;
+  if (isEnolAllylicCarbon(s.info, a))
+    prefix = enolSitePrefix;
+  else if (isBetaToHydroxyl(s.info, a))
+    prefix = betaHydroxylSitePrefix;
+  if (prefix != nullptr) {
+    const int variant = habs.findVariant(position, prefix);
     if (variant >= 0) return variant;
   }
   return position;

@@ -50,7 +50,19 @@ HABS_SITES = {
     "CHO": ("t", 1, 89.4),
     "Kp": ("p", 3, 96.0), "Ks": ("s", 2, 93.6), "Kt": ("t", 1, 91.5),
     "EnAllyp": ("p", 3, 91.7), "EnAllys": ("s", 2, 88.6), "EnAllyt": ("t", 1, 86.5),
+    "bp": ("p", 3, 101.1), "bs": ("s", 2, 98.6), "bt": ("t", 1, 96.5),
 }
+# Alkyl C-H on a carbon next to a carbinol carbon ("b" sites, H-C-C-OH): the
+# alkyl rules, but OH abstracts these H faster. tert-butanol, whose only C-H
+# are of this kind, reacts with OH at 1.24e-10 exp(-2501 K / T) cm3/molecule/s
+# (900-1200 K, Stranic, Pang, Hanson, Golden & Bowman, J. Phys. Chem. A 117
+# (2013) 4777): 1.85 and 1.79 times the primary rule for its nine H at 900 and
+# 1200 K once the O-H site is taken off. Ethanol + OH (5.07e5 T^2.31 exp(+608
+# K / T), 20-25 % at the CH3 group at 1000 K; Stranic, Pang, Hanson, Golden &
+# Bowman, J. Phys. Chem. A 118 (2014)) gives 1.5-1.9 for its CH3 group.
+# The same factor is taken for secondary and tertiary C-H of this kind.
+OH_BETA_HYDROXYL = 1.8
+BETA_HYDROXYL_SITES = ("bp", "bs", "bt")
 # Allylic C-H of enols (C-C=C-OH): the bond enthalpies that this library's
 # group values give to the C-H of the enols of propanal and butanal (91.7, 88.6
 # kcal/mol, 2.9 and 3.0 above the allylic C-H of propene and 1-butene), the
@@ -136,7 +148,7 @@ HABS_RULES = {
 # Sites each reagent of the "Habs" reagent table acts on. HO2 also reaches the
 # vinylic sites: the beta carbons of cyclic ethers react with OH and HO2
 # whatever their site admits.
-ALKYL_AND_WEAK = ["p", "s", "t", "Allyp", "Allys", "Allyt", "EnAllyp", "EnAllys", "EnAllyt", "ap", "as"]
+ALKYL_AND_WEAK = ["p", "s", "t", "bp", "bs", "bt", "Allyp", "Allys", "Allyt", "EnAllyp", "EnAllys", "EnAllyt", "ap", "as"]
 HABS_REAGENT_SITES = {
     "OH": list(HABS_SITES),
     "H": list(HABS_SITES),
@@ -360,6 +372,8 @@ def habs_rate(reagent, site):
         a, n, e = HO2_ALPHA_OH
         return n_h * a, n, e + ALPHA_SITE * (bde - HO2_ALPHA_OH_BDE) * 1000
     a, n, e = HABS_RULES[reagent][base]
+    if reagent == "OH" and site in BETA_HYDROXYL_SITES:
+        a *= OH_BETA_HYDROXYL
     alpha = ALPHA_O2 if reagent == "O2" else ALPHA_SITE
     e += site_shift(alpha, bde, base)
     if reagent == "O2" and site in O2_FROM_ENTHALPY:

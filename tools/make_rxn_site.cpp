@@ -13,9 +13,10 @@
 //   site <name> <rank> <SMILES> <atom> [reagent ...]
 //                              atom counts the atoms of the SMILES text from 0
 //   end                        closes the list
-// Refused: two sites of a list with the same pattern, unless the second is
-// the enol variant of the first (named "En" + the first one's name, which the
-// generator picks by name for the allylic C-H of enols), and an
+// Refused: two sites of a list with the same pattern, unless the second is a
+// variant of the first, named by a variant prefix + the first one's name
+// ("En": allylic C-H of an enol, "b": alkyl C-H next to a carbinol carbon;
+// the generator picks these by name), at most one per prefix; and an
 // H-abstraction site on an atom without hydrogen.
 #include <fstream>
 #include <iostream>
@@ -28,6 +29,7 @@
 #include "core/molecule.h"
 #include "core/program_help.h"
 #include "core/smiles.h"
+#include "generator/site_library.h"
 #include "properties/groups.h"
 
 extern const char braloVersionText[] = "BRALO rev. 2023.04.20";
@@ -140,9 +142,13 @@ int main(int argc, char** argv) {
       molecule example;
       example.set(structure, "");
       example.getGroupAtom(site.atom, site.pattern);
+      // A pattern repeats only as a variant of its first site, once per prefix.
       const auto known = keys.emplace(site.pattern.key(), site.name);
-      if (!known.second && (site.name != "En" + known.first->second ||
-                            !variants.insert(site.pattern.key()).second))
+      bool variant = false;
+      for (const char* prefix : siteVariantPrefixes)
+        variant = variant || (site.name == prefix + known.first->second &&
+                              variants.insert(site.pattern.key() + " " + prefix).second);
+      if (!known.second && !variant)
         return fail(where, "pattern of [" + site.name + "] repeats an earlier site");
       const atomInfo& a = structure.atoms[site.atom];
       if (block.key == "Habs" && a.getNumH() < 1)

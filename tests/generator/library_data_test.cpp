@@ -88,8 +88,9 @@ TEST(LibraryDataFiles, AreTheOutputOfTheirGenerators) {
   }
 }
 
-TEST(LibraryDataFiles, SiteGeneratorTakesARepeatedPatternOnlyAsTheEnolVariant) {
-  // A pattern may repeat once, after its site and named "En" + its name.
+TEST(LibraryDataFiles, SiteGeneratorTakesARepeatedPatternOnlyAsAVariant) {
+  // A pattern may repeat after its site, named "En" or "b" + its name, once
+  // per prefix.
   const struct {
     const char* sites;
     bool accepted;
@@ -99,6 +100,9 @@ TEST(LibraryDataFiles, SiteGeneratorTakesARepeatedPatternOnlyAsTheEnolVariant) {
       {"site EnAllys 40 CCC=CO 1 OH\nsite Allys 40 CCC=C 1 OH\n", false},
       {"site Allys 40 CCC=C 1 OH\nsite EnAllys 40 CCC=CO 1 OH\nsite EnAllys 40 CCCC=CO 2 OH\n",
        false},
+      {"site s 20 CCC 1 OH\nsite bs 20 CCCO 1 OH\n", true},
+      {"site s 20 CCC 1 OH\nsite bs 20 CCCO 1 OH\nsite Ens 20 CCCC 1 OH\n", true},
+      {"site s 20 CCC 1 OH\nsite bs 20 CCCO 1 OH\nsite bs 20 CCCCO 2 OH\n", false},
   };
   for (const auto& c : cases) {
     scratchDir dir;
@@ -184,15 +188,18 @@ TEST(SiteLibraryData, EverySiteMatchesAMoleculeThatHasIt) {
     const rxnSiteList& list = sites->list(key);
     ASSERT_LT(position, static_cast<int>(list.sites.size())) << key;
     EXPECT_EQ(list.site(position).name, name);
-    // Some atom of the canonical example reaches exactly this entry; an enol
-    // variant ("En" + an earlier site's name) through the site it varies.
+    // Some atom of the canonical example reaches exactly this entry; a variant
+    // (a variant prefix + an earlier site's name) through the site it varies.
     const molecule example = canonicalMolecule(smiles);
     bool matched = false;
     for (int i = 0; i < example.info.nAtoms; ++i) {
       groupAtom g;
       example.getGroupAtom(i, g);
       const int found = list.findSite(g);
-      if (found != position && list.findVariant(found, "En") != position) continue;
+      bool reached = found == position;
+      for (const char* prefix : siteVariantPrefixes)
+        reached = reached || list.findVariant(found, prefix) == position;
+      if (!reached) continue;
       matched = true;
       if (key == "Habs") {
         EXPECT_GT(example.info.atoms[i].getNumH(), 0) << name;

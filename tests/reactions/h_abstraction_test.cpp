@@ -79,6 +79,41 @@ TEST(HabsFuel, PropaneOneLinePerSiteAndReagentWithEquivalentPathsCounted) {
   expectBalanced(run);
 }
 
+TEST(HabsFuel, TheCHNextToACarbinolCarbonHasASiteOfItsOwn) {
+  // Shipped sites: an alkyl C-H on a carbon next to one that bears an OH group
+  // takes the "b" variant of its site (OH abstracts it faster); next to an
+  // ether or hydroperoxide carbon, or two carbons away from the OH, it keeps
+  // the alkyl site. Radical -> site of the OH line.
+  const struct {
+    const char* smiles;
+    std::vector<std::pair<std::string, std::string>> sites;
+  } cases[] = {
+      {"CC(O)CC",
+       {{"[CH2]C(O)CC", "bp"}, {"CC(O)[CH]C", "bs"}, {"CC(O)C[CH2]", "p"},
+        {"C[C](O)CC", "as"}, {"CC([O])CC", "ROH"}}},
+      {"CC(C)CO", {{"[CH2]C(C)CO", "p"}, {"C[C](C)CO", "bt"}, {"CC(C)[CH]O", "ap"}, {"CC(C)C[O]", "ROH"}}},
+      {"CC(C)(C)O", {{"[CH2]C(C)(C)O", "bp"}, {"CC(C)(C)[O]", "ROH"}}},
+      {"CCOCC", {{"[CH2]COCC", "p"}, {"C[CH]OCC", "ap"}}},
+      {"CCCOO", {{"[CH2]CCOO", "p"}, {"C[CH]COO", "s"}, {"CC[CH]OO", "ap"}}},
+  };
+  for (const auto& c : cases) {
+    reactionRun run;
+    run.start();
+    run.gen.genHabsFuel(run.species(c.smiles));
+    std::set<std::string> found;
+    for (const writtenReaction& line : run.reactions()) {
+      if (line.reactants[1] != "OH") continue;
+      for (const auto& [radical, site] : c.sites) {
+        if (!run.isSpecies(line.products[0], radical)) continue;
+        EXPECT_EQ(line.label, "Habs/by-OH/" + site) << c.smiles << " " << radical;
+        found.insert(radical);
+      }
+    }
+    EXPECT_EQ(found.size(), c.sites.size()) << c.smiles;
+    expectWritable(run);
+  }
+}
+
 TEST(HabsFuel, RadicalsCarryTheFuelsTag) {
   for (const char* fuelName : {"C3H8", "nC3H8"}) {
     reactionRun run;
