@@ -215,7 +215,18 @@ GRI_REPLACED.update({eq: fit for eq, fit in VINYL_O2_FITS.items() if eq not in V
 # low-pressure A 5.1 times N2's, gets that efficiency here, and helium 0.44,
 # the ratio of that mechanism's helium channel. At 17 bar and 900-1000 K it
 # decomposes H2O2 1.2-1.3 times faster than GRI-Mech's expression.
+# H + O2 (+M) = HO2 (+M): GRI-Mech's five lines (M and the explicit colliders
+# O2, H2O, N2, Ar) replaced by the fall-off of Burke, Chaos, Ju, Dryer &
+# Klippenstein, Int. J. Chem. Kinet. 44 (2012) 444, as written in Hashemi et
+# al. 2016 (k_inf 4.7e12 T^0.44, k0 6.366e20 T^-1.72 exp(-0.5248 kcal/mol /
+# RT) for N2, Fc 0.5; H2O 14, O2 0.78, Ar 0.67, helium as argon). At 1400 K
+# and low pressure it is 0.64 (N2) and 0.67 (Ar) times GRI-Mech's rate.
+GRI_DROPPED = {"H+2O2<=>HO2+O2", "H+O2+H2O<=>HO2+H2O", "H+O2+N2<=>HO2+N2", "H+O2+AR<=>HO2+AR"}
 GRI_REPLACED_BLOCKS = {
+    "H+O2+M<=>HO2+M": ("H+O2(+M)<=>HO2(+M)", 4.7e12, 0.44, 0.0,
+                       [("LOW", [6.366e20, -1.72, 524.8]), ("TROE", [0.5, 1e-30, 1e30])],
+                       [("H2", 2.0), ("H2O", 14.0), ("O2", 0.78), ("CO", 1.9), ("CO2", 3.8),
+                        ("AR", 0.67)]),
     "2OH(+M)<=>H2O2(+M)": ("H2O2(+M)<=>2OH(+M)", 2.0e12, 0.9, 48749.0,
                            [("LOW", [3.658e24, -2.3, 48749.0]), ("TROE", [0.43, 1e-30, 1e30])],
                            [("H2", 2.5), ("H2O", 5.1), ("H2O2", 5.2), ("O2", 0.68),
@@ -226,8 +237,7 @@ GRI_REPLACED_BLOCKS = {
 # Helium takes argon's collision efficiency (the two monatomic colliders have
 # comparable measured efficiencies), and argon's explicit-collider channels
 # get helium twins.
-HELIUM_TWINS = {"H+O2+AR<=>HO2+AR": "H+O2+HE<=>HO2+HE",
-                "CH2(S)+AR<=>CH2+AR": "CH2(S)+HE<=>CH2+HE"}
+HELIUM_TWINS = {"CH2(S)+AR<=>CH2+AR": "CH2(S)+HE<=>CH2+HE"}
 
 
 def per_molecule(a_cm3_molecule):
@@ -466,7 +476,7 @@ def split_gri(blocks):
     nox_set = set(NOX_GRI_SPECIES)
     for block in blocks:
         names = block.species()
-        if names & DROPPED_SPECIES:
+        if names & DROPPED_SPECIES or block.equation in GRI_DROPPED:
             continue
         if block.equation in DELUMPED:
             block.equation = DELUMPED[block.equation]
