@@ -148,9 +148,18 @@ NC7_WRITTEN_REVERSE = {"C3H6=C2H3+CH3", "C3H6=C3H5-T+H", "C3H4-P=C2H+CH3",
 # T^2.09 exp(+1.451 kcal/mol / RT), 2 OH 7.1e13 exp(-0.295), O + H2O 1.4e12.
 # At 1400 K GRI-Mech's chain-ending H2 + O2 channel is 1.7 times the evaluated
 # one, its 2 OH channel within 5 % and its minor O + H2O channel 2.2 times.
+# CH3 + OH = CH2(S) + H2O: the pressure-dependent rate of Gannon, Blitz,
+# Pilling, Seakins, Klippenstein & Harding, J. Phys. Chem. A 112 (2008) 9575
+# (experiment and master-equation theory), as written in Hashemi et al. 2016;
+# its 1.316 atm row,
+# 4.3e15 T^-0.85972 exp(-1.888 kcal/mol / RT): the channel matters in
+# high-temperature ignition at a few bar (at 13 atm the rate is 0.7-0.85 of
+# this row at 1400-2000 K). GRI-Mech's expression is 5 to 7 times larger at
+# 1000-2000 K.
 GRI_REPLACED = {
     "HO2+CH3<=>OH+CH3O": (1.0e12, 0.269, -687.5),
     "HO2+CH3<=>O2+CH4": (1.16e5, 2.23, -3022.0),
+    "OH+CH3<=>CH2(S)+H2O": (4.3e15, -0.85972, 1888.0),
     "H+HO2<=>O2+H2": (2.8e6, 2.09, -1451.0),
     "H+HO2<=>2OH": (7.1e13, 0.0, 295.0),
     "H+HO2<=>O+H2O": (1.4e12, 0.0, 0.0),
