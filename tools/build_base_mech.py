@@ -230,6 +230,14 @@ GRI_REPLACED.update({eq: fit for eq, fit in VINYL_O2_FITS.items() if eq not in V
 # al. 2016 (k_inf 4.7e12 T^0.44, k0 6.366e20 T^-1.72 exp(-0.5248 kcal/mol /
 # RT) for N2, Fc 0.5; H2O 14, O2 0.78, Ar 0.67, helium as argon). At 1400 K
 # and low pressure it is 0.64 (N2) and 0.67 (Ar) times GRI-Mech's rate.
+# GRI-Mech reactions replaced by a set of expressions written as duplicates
+# (GRI-Mech's own duplicates of the equation go with them). HO2 + OH = H2O +
+# O2: Burke et al. 2012 as written in Hashemi et al. 2016, 1.9e20 T^-2.49
+# exp(-0.584 kcal/mol / RT) + 1.2e9 T^1.24 exp(+1.31); 0.9 times GRI-Mech's
+# pair at 1000 K and 0.68 times at 1350 K.
+GRI_REPLACED_SETS = {
+    "OH+HO2<=>O2+H2O": [(1.9e20, -2.49, 584.0), (1.2e9, 1.24, -1310.0)],
+}
 GRI_DROPPED = {"H+2O2<=>HO2+O2", "H+O2+H2O<=>HO2+H2O", "H+O2+N2<=>HO2+N2", "H+O2+AR<=>HO2+AR"}
 GRI_REPLACED_BLOCKS = {
     "H+O2+M<=>HO2+M": ("H+O2(+M)<=>HO2(+M)", 4.7e12, 0.44, 0.0,
@@ -483,6 +491,7 @@ def nc7_records(therm_text, ic8_therm_text):
 def split_gri(blocks):
     base, nox = [], []
     nox_set = set(NOX_GRI_SPECIES)
+    replaced = set()
     for block in blocks:
         names = block.species()
         if names & DROPPED_SPECIES or block.equation in GRI_DROPPED:
@@ -491,6 +500,15 @@ def split_gri(blocks):
             block.equation = DELUMPED[block.equation]
         if block.equation in GRI_REPLACED:
             block.a, block.n, block.e = GRI_REPLACED[block.equation]
+        if block.equation in GRI_REPLACED_SETS:
+            if block.equation in replaced:
+                continue
+            replaced.add(block.equation)
+            expressions = GRI_REPLACED_SETS[block.equation]
+            target = nox if names & nox_set else base
+            for a, n, e in expressions:
+                target.append(Block(block.equation, a, n, e, duplicate=len(expressions) > 1))
+            continue
         if block.equation in GRI_REPLACED_BLOCKS:
             equation, a, n, e, aux, efficiencies = GRI_REPLACED_BLOCKS[block.equation]
             block = Block(equation, a, n, e, aux=aux, efficiencies=efficiencies,
