@@ -234,9 +234,14 @@ GRI_REPLACED.update({eq: fit for eq, fit in VINYL_O2_FITS.items() if eq not in V
 # (GRI-Mech's own duplicates of the equation go with them). HO2 + OH = H2O +
 # O2: Burke et al. 2012 as written in Hashemi et al. 2016, 1.9e20 T^-2.49
 # exp(-0.584 kcal/mol / RT) + 1.2e9 T^1.24 exp(+1.31); 0.9 times GRI-Mech's
-# pair at 1000 K and 0.68 times at 1350 K.
+# pair at 1000 K and 0.68 times at 1350 K. HO2 + HO2 = H2O2 + O2: the pair
+# written in Hashemi et al. 2016, 1.2e9 T^0.7712 exp(+1.825 kcal/mol / RT) +
+# 1.3e12 T^0.295 exp(-7.397); 1.28 times GRI-Mech's pair (Hippler et al.
+# 1990) at 800 K, 0.66 times at 1000 K and 0.26 times at 1350 K, where
+# GRI-Mech's high-temperature branch rises steeply.
 GRI_REPLACED_SETS = {
     "OH+HO2<=>O2+H2O": [(1.9e20, -2.49, 584.0), (1.2e9, 1.24, -1310.0)],
+    "2HO2<=>O2+H2O2": [(1.2e9, 0.7712, -1825.0), (1.3e12, 0.295, 7397.0)],
 }
 GRI_DROPPED = {"H+2O2<=>HO2+O2", "H+O2+H2O<=>HO2+H2O", "H+O2+N2<=>HO2+N2", "H+O2+AR<=>HO2+AR"}
 GRI_REPLACED_BLOCKS = {
