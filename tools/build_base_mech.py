@@ -244,7 +244,17 @@ GRI_REPLACED_SETS = {
     "2HO2<=>O2+H2O2": [(1.2e9, 0.7712, -1825.0), (1.3e12, 0.295, 7397.0)],
 }
 GRI_DROPPED = {"H+2O2<=>HO2+O2", "H+O2+H2O<=>HO2+H2O", "H+O2+N2<=>HO2+N2", "H+O2+AR<=>HO2+AR"}
+# CH3 + H (+M) = CH4 (+M): the fall-off written in Hashemi et al. 2016
+# (k_inf 2.3e14 T^0.032 exp(-0.144 kcal/mol / RT), k0 2.7e35 T^-5.345
+# exp(-3.38), Troe 0.395 163.5 4250.3 1.25368e6, with its efficiencies; N2
+# 1.4, Ar 0.61, helium as argon) instead of GRI-Mech 3.0's: 0.6 times its rate
+# at 1350-1400 K and 1-4 bar of argon, 0.75 times at 1000-1300 K and 20-40 bar of N2.
 GRI_REPLACED_BLOCKS = {
+    "H+CH3(+M)<=>CH4(+M)": ("H+CH3(+M)<=>CH4(+M)", 2.3e14, 0.032, 144.0,
+                            [("LOW", [2.7e35, -5.345, 3380.0]),
+                             ("TROE", [0.395, 163.5, 4250.3, 1.25368e6])],
+                            [("H2", 4.0), ("H2O", 10.0), ("CH4", 3.85), ("CO", 1.4),
+                             ("CO2", 4.0), ("C2H6", 4.5), ("N2", 1.4), ("AR", 0.61)]),
     "H+O2+M<=>HO2+M": ("H+O2(+M)<=>HO2(+M)", 4.7e12, 0.44, 0.0,
                        [("LOW", [6.366e20, -1.72, 524.8]), ("TROE", [0.5, 1e-30, 1e30])],
                        [("H2", 2.0), ("H2O", 14.0), ("O2", 0.78), ("CO", 1.9), ("CO2", 3.8),
