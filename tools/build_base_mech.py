@@ -249,7 +249,14 @@ GRI_DROPPED = {"H+2O2<=>HO2+O2", "H+O2+H2O<=>HO2+H2O", "H+O2+N2<=>HO2+N2", "H+O2
 # exp(-3.38), Troe 0.395 163.5 4250.3 1.25368e6, with its efficiencies; N2
 # 1.4, Ar 0.61, helium as argon) instead of GRI-Mech 3.0's: 0.6 times its rate
 # at 1350-1400 K and 1-4 bar of argon, 0.75 times at 1000-1300 K and 20-40 bar of N2.
+# CH3 + CH3 (+M) = C2H6 (+M): the fall-off written in Hashemi et al. 2016
+# (k_inf 9.5e14 T^-0.538 exp(-0.179 kcal/mol / RT), k0 1.269e41 T^-7
+# exp(-2.762), Troe 0.62 73 1180, every collider 1) instead of GRI-Mech 3.0's
+# (6.77e16 T^-1.18 exp(-0.654), argon 0.7).
 GRI_REPLACED_BLOCKS = {
+    "2CH3(+M)<=>C2H6(+M)": ("2CH3(+M)<=>C2H6(+M)", 9.5e14, -0.538, 179.0,
+                            [("LOW", [1.269e41, -7.0, 2762.0]), ("TROE", [0.62, 73.0, 1180.0])],
+                            []),
     "H+CH3(+M)<=>CH4(+M)": ("H+CH3(+M)<=>CH4(+M)", 2.3e14, 0.032, 144.0,
                             [("LOW", [2.7e35, -5.345, 3380.0]),
                              ("TROE", [0.395, 163.5, 4250.3, 1.25368e6])],
