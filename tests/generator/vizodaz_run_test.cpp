@@ -269,5 +269,5 @@ TEST(VizodazRun, EveryExampleFuelReadsAndIsAccepted) {
     EXPECT_TRUE(contains(r.output, "not found in lib. - full rxn will be generated.\n"))
         << entry.path();
   }
-  EXPECT_EQ(count, 7);
+  EXPECT_EQ(count, 9);
 }
