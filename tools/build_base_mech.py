@@ -410,7 +410,33 @@ def literature_base_blocks():
                         e_from_kelvin(-190.0)))
     blocks.append(Block("OH+CH3OOH=>CH2O+OH+H2O", float("%.4g" % (0.3 * k_total)), 0.0,
                         e_from_kelvin(-190.0)))
+    blocks += vinyl_alcohol_blocks()
     return blocks
+
+
+def vinyl_alcohol_blocks():
+    """Vinyl alcohol (C2H3OH), the enol that alcohol fuels shed in quantity
+    (the alpha-hydroxy radicals of primary alcohols split into it and an alkyl
+    radical). Rate constants of the n-pentanol mechanism of Heufer, Sarathy,
+    Curran, Davis, Westbrook and Pitz (Energy Fuels 26 (2012) 6678), whose
+    C0-C4 core it shares with the butanol mechanism of Sarathy et al.
+    (Combust. Flame 159 (2012) 2028): H abstraction from the O-H group to the
+    vinoxy radical, HO2-assisted enol-keto isomerisation, and the unimolecular
+    isomerisation at its 1 atm fit (the source's pressure-dependent form is
+    not CHEMKIN-II; its 100 atm rate is 7 times this one at 1350 K, both far
+    below the bimolecular paths in an igniting mixture). H addition to the C=C
+    is left to the generator, which writes it as the reverse of the
+    hydroxyethyl radicals' H loss."""
+    return [
+        Block("C2H3OH+O2<=>CH2CHO+HO2", 5.31e11, 0.21, 39830.0),
+        Block("C2H3OH+O<=>CH2CHO+OH", 1.875e6, 1.9, -860.0),
+        Block("C2H3OH+OH<=>CH2CHO+H2O", 3.33e9, 1.1, 540.5),
+        Block("C2H3OH+CH3<=>CH2CHO+CH4", 2.03e-8, 5.9, 1052.0),
+        Block("C2H3OH+CH3OO<=>CH2CHO+CH3OOH", 3.4e3, 2.5, 8922.0),
+        Block("C2H3OH+H<=>CH2CHO+H2", 1.48e3, 3.077, 7220.0),
+        Block("C2H3OH+HO2<=>CH3CHO+HO2", 1.49e5, 1.67, 6810.0),
+        Block("C2H3OH<=>CH3CHO", 4.42e42, -9.09, 67069.2),
+    ]
 
 
 def literature_nox_blocks():
@@ -582,6 +608,23 @@ GLENN = {
 }
 
 
+# Goos, Burcat and Ruscic, Extended Third Millennium Ideal Gas Thermochemical
+# Database, record T03/10 of vinyl alcohol (CAS 557-75-5; dfH(298) -29.8
+# kcal/mol): (elements, T low, T mid,
+# T high, 1000-6000 K coefficients, 200-1000 K coefficients).
+BURCAT = {
+    "C2H3OH": ([("C", 2), ("H", 4), ("O", 1)], 200.0, 1000.0, 6000.0,
+               [7.49818, 0.0103957, -3.66891e-06, 5.85206e-10, -3.47374e-14, -18164.3,
+                -13.8388],
+               [2.28758, 0.0197013, 1.96383e-06, -1.9439e-08, 1.02617e-11, -16537.3, 14.1333]),
+}
+
+
+def burcat_record(name):
+    elements, t_low, t_mid, t_high, high, low = BURCAT[name]
+    return ck.Nasa7(name, elements, t_low, t_high, t_mid, high, low, note="T03/10")
+
+
 def glenn_record(name):
     elements, ranges = GLENN[name]
     poly = nf.Nasa9(ranges)
@@ -648,7 +691,7 @@ def main():
 
     base_records = [gri_thermo[name] for name in BASE_GRI_SPECIES]
     base_records += [helium_record(), methylperoxy_record(), glenn_record("CH3OOH"),
-                     glenn_record("CH3CO")]
+                     glenn_record("CH3CO"), burcat_record("C2H3OH")]
     base_records += nc7_records(read("therm.dat", args.nc7), read("therm.dat", args.ic8))
     nox_records = [gri_thermo[name] for name in NOX_GRI_SPECIES] + [glenn_record("HONO")]
 
@@ -661,6 +704,7 @@ def main():
     thermo_note = ["Built by tools/build_base_mech.py; edit the script, not this file.",
                    "NASA 7-coefficient polynomials: GRI-Mech 3.0 (Smith et al. 1999);",
                    "NASA Glenn database refits (NG2002, McBride et al. 2002);",
+                   "vinyl alcohol: Goos, Burcat and Ruscic database (T03/10);",
                    "CH3OO from ideal-gas statistical mechanics (RRHO);",
                    "C2 peroxy and C3-C4 species (LLNL) from the detailed n-heptane",
                    "mechanism of Curran et al. (Combust. Flame 114 (1998) 149)."]

@@ -129,6 +129,7 @@ class LibraryTest(unittest.TestCase):
             (["C2H5OOH"], ["C2H5OO", "H"], 88.0, 1.5),  # C2H5OO-H bond
             (["C3H6"], ["C3H5-A", "H"], 88.5, 1.0),  # allylic C-H bond of propene
             (["CH3CO"], ["CH3", "CO"], 11.0, 1.5),  # acetyl C-C bond
+            (["C2H3OH"], ["CH3CHO"], -10.2, 1.0),  # enol-keto: acetaldehyde the more stable
             (["HONO"], ["NO", "OH"], 49.3, 1.0),  # HO-NO bond
         ]
         for reactants, products, expected, tol in cases:
