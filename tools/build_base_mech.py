@@ -436,6 +436,11 @@ def vinyl_alcohol_blocks():
         Block("C2H3OH+H<=>CH2CHO+H2", 1.48e3, 3.077, 7220.0),
         Block("C2H3OH+HO2<=>CH3CHO+HO2", 1.49e5, 1.67, 6810.0),
         Block("C2H3OH<=>CH3CHO", 4.42e42, -9.09, 67069.2),
+        # Its source in hydrocarbon flames: OH + C2H4 through the
+        # hydroxyethyl adduct (Senosiain, Klippenstein & Miller, J. Phys.
+        # Chem. A 110 (2006) 6960, as written in the same mechanism; 1 atm
+        # row, within 5 % of its 10 atm row at 1000-1500 K).
+        Block("C2H4+OH<=>C2H3OH+H", 3.19e5, 2.19, 5255.61),
     ]
 
 
