@@ -475,6 +475,49 @@ def equation_text(reactants, products, third_body, reversible):
     return side(reactants) + ("<=>" if reversible else "=>") + side(products)
 
 
+# H abstractions and O2 initiations of the C1-C2 fuels that GRI-Mech 3.0, a
+# high-temperature natural-gas mechanism, lacks; without them ethane,
+# ethylene and methanol as fuels barely ignite at 1000 K and 20 bar (no HO2
+# chain). Taken with their rate constants from the later LLNL release that
+# the iso-octane case ships (Mehl, Curran, Pitz and Westbrook; theoretical
+# HO2 abstraction rates there: CH3OH + HO2 of Klippenstein, Harding, Davis,
+# Tomlin and Skodje, Proc. Combust. Inst. 33 (2011) 351, C2H6 + HO2 of
+# Carstensen, Dean and Deutschmann, Proc. Combust. Inst. 31 (2007) 149).
+# Each pair's other channels are GRI-Mech's or the base mechanism's. Its C2H4
+# + CH3O2 = C2H3 + CH3O2H is left out: its barrier (17.2 kcal/mol) lies below
+# the reaction enthalpy.
+IC8_BASE_GAPS = [
+    "CH3OH+O2<=>CH2OH+HO2",
+    "CH3OH+HO2<=>CH2OH+H2O2",
+    "C2H6+O2<=>C2H5+HO2",
+    "C2H6+HO2<=>C2H5+H2O2",
+    "C2H6+CH3O2<=>C2H5+CH3O2H",
+    "C2H4+O2<=>C2H3+HO2",
+]
+
+
+def ic8_gap_blocks(chem_text):
+    """IC8_BASE_GAPS from the iso-octane mechanism, renamed to the base
+    mechanism's names."""
+    start = chem_text.upper().index("\nREACTIONS")
+    reactions, _, problems = ck.read_reactions(chem_text[start + 1:])
+    if problems:
+        raise SystemExit("iso-octane mechanism unreadable: %s" % problems[:3])
+    wanted = {eq.upper(): eq for eq in IC8_BASE_GAPS}
+    blocks = []
+    for r in reactions:
+        if r.equation.upper() not in wanted:
+            continue
+        rename = {n: NC7_BASE_NAMES.get(n.upper(), n.upper()) for n in r.species()}
+        reactants = ck.Counter({rename[n]: c for n, c in r.reactants.items()})
+        products = ck.Counter({rename[n]: c for n, c in r.products.items()})
+        blocks.append(Block(equation_text(reactants, products, None, True), *r.arrhenius))
+        del wanted[r.equation.upper()]
+    if wanted:
+        raise SystemExit("IC8_BASE_GAPS names reactions the source lacks: %s" % sorted(wanted))
+    return blocks
+
+
 def nc7_blocks(chem_text, base_names):
     """Reactions of the detailed n-heptane mechanism among the base species and
     NC7_SPECIES that involve at least one of the latter, renamed to the base
@@ -692,6 +735,7 @@ def main():
     base, nox = split_gri(gri_blocks(read("chem.inp")))
     base += literature_base_blocks()
     base += nc7_blocks(read("chem.inp", args.nc7), BASE_GRI_SPECIES + ["CH3CO"])
+    base += ic8_gap_blocks(read("chem.inp", args.ic8))
     nox += literature_nox_blocks()
 
     base_records = [gri_thermo[name] for name in BASE_GRI_SPECIES]

@@ -41,6 +41,27 @@ def record_of(text, name):
     raise KeyError(name)
 
 
+def write_chemkin(folder, thermo_names, reaction_names):
+    """chem.inp and therm.dat in folder from library files; returns the
+    number of reactions written."""
+    texts = read_library()
+    species, thermo = [], ["THERMO ALL", "   200.000  1000.000  6000.000"]
+    for name in thermo_names:
+        for rec, lines, _ in ck.read_thermo(texts[name])[0]:
+            species.append(rec.name)
+            thermo.extend(lines)
+    reactions = []
+    for name in reaction_names:
+        reactions += [line for line in texts[name].split("\n")
+                      if line.strip() and not re.match(r"(!|REACTIONS|END)", line.upper())]
+    chem = (["ELEMENTS", "H O C N AR HE", "END", "SPECIES"] + species
+            + ["END", "REACTIONS   CAL/MOLE  MOLES"] + reactions + ["END"])
+    for file_name, lines in (("chem.inp", chem), ("therm.dat", thermo + ["END"])):
+        with open(os.path.join(folder, file_name), "w") as f:
+            f.write("\n".join(lines) + "\n")
+    return sum(1 for line in reactions if "=" in line)
+
+
 class LibraryTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -219,23 +240,8 @@ class StrictReaderTest(unittest.TestCase):
     the base mechanism alone and with the NOx sub-mechanism."""
 
     def convert(self, thermo_names, reaction_names):
-        texts = read_library()
-        species, thermo = [], ["THERMO ALL", "   200.000  1000.000  6000.000"]
-        for name in thermo_names:
-            for rec, lines, _ in ck.read_thermo(texts[name])[0]:
-                species.append(rec.name)
-                thermo.extend(lines)
-        reactions = []
-        for name in reaction_names:
-            reactions += [line for line in texts[name].split("\n")
-                          if line.strip() and not re.match(r"(!|REACTIONS|END)", line.upper())]
-        chem = (["ELEMENTS", "H O C N AR HE", "END", "SPECIES"] + species
-                + ["END", "REACTIONS   CAL/MOLE  MOLES"] + reactions + ["END"])
-        expected = sum(1 for line in reactions if "=" in line)
         with tempfile.TemporaryDirectory() as tmp:
-            for file_name, lines in (("chem.inp", chem), ("therm.dat", thermo + ["END"])):
-                with open(os.path.join(tmp, file_name), "w") as f:
-                    f.write("\n".join(lines) + "\n")
+            expected = write_chemkin(tmp, thermo_names, reaction_names)
             with open(os.path.join(tmp, "transport"), "w") as f:
                 f.write('".*" { transport { As 0; Ts 0; } }\n')
             env = dict(os.environ, WM_PROJECT_DIR="/usr/share/openfoam")
@@ -251,6 +257,46 @@ class StrictReaderTest(unittest.TestCase):
 
     def test_base_with_nox_loads(self):
         self.convert(["bas_thrm.dat", "nox_thrm.dat"], ["bas_rxns.inp", "nox_rxns.inp"])
+
+
+def cantera_missing():
+    try:
+        import cantera  # noqa: F401
+    except ImportError:
+        return True
+    return False
+
+
+@unittest.skipIf(cantera_missing(), "Cantera is not installed")
+class SmallFuelTest(unittest.TestCase):
+    """Ethane, ethylene and methanol are base species: the base mechanism is
+    their whole mechanism. Stoichiometric in air at 1000 K and 20 bar they
+    ignite within a few ms (ethane and methanol shock-tube delays there are
+    1-5 ms); without the HO2 abstractions and O2 initiations a
+    high-temperature C0-C2 set lacks, each took 40 ms to over 0.1 s."""
+
+    def test_ignite_at_intermediate_temperature(self):
+        import ignition
+
+        with tempfile.TemporaryDirectory() as tmp:
+            write_chemkin(tmp, ["bas_thrm.dat"], ["bas_rxns.inp"])
+            gas = ignition.load(self.yaml(tmp))
+            for fuel, o2, limit_ms in (("C2H6", 3.5, 15.0), ("C2H4", 3.0, 20.0),
+                                       ("CH3OH", 1.5, 5.0)):
+                with self.subTest(fuel):
+                    run = ignition.simulate(gas, 1000.0, 20e5,
+                                            {fuel: 1.0, "O2": o2, "N2": 3.76 * o2})
+                    self.assertEqual(run.status, "ignited", run)
+                    self.assertLess(run.delay * 1e3, limit_ms)
+
+    @staticmethod
+    def yaml(folder):
+        from cantera import ck2yaml
+        out = os.path.join(folder, "base.yaml")
+        ck2yaml.Parser.convert_mech(os.path.join(folder, "chem.inp"),
+                                    thermo_file=os.path.join(folder, "therm.dat"),
+                                    out_name=out, quiet=True, permissive=False)
+        return out
 
 
 if __name__ == "__main__":
