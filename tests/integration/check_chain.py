@@ -8,8 +8,9 @@
       makes is also used up by one; no generated rate constant, forward or
       reverse, exceeds collision rates between 300 and 2500 K, and mechwrite
       makes no reaction irreversible for a fitted reverse rate above them; a
-      fission with two equivalent bonds recombines at its macro's rate; and,
-      when OpenFOAM is installed, chemkinToFoam converts every reaction.
+      fission with two equivalent bonds recombines at its macro's rate; the
+      cyclohexylperoxy H shifts through the ring follow their measured rates;
+      and, when OpenFOAM is installed, chemkinToFoam converts every reaction.
   check_chain.py ignition BUILD
       n-butane/air (stoichiometric, 30 bar) in a constant-volume chemFoam
       reactor ignites from 900 K and from 700 K within shock-tube and
@@ -168,6 +169,43 @@ def check_mechanism(out, base, library_keys):
     return problems, len(reactions)
 
 
+# Cyclohexylperoxy H shifts through the ring (1,4, 1,5, 1,6: transition-state
+# rings of 5, 6 and 7 atoms), measured at 673-793 K by Handford-Styring and
+# Walker, Phys. Chem. Chem. Phys. 3 (2001) 2043: A (1/s), Ea (kJ/mol).
+CYCLOHEXYLPEROXY_SHIFTS = {5: (3.47e12, 135.7), 6: (2.57e12, 123.5), 7: (1.51e11, 112.5)}
+
+
+def check_ring_shifts(out, base):
+    """The cyclohexane mechanism's cyclohexylperoxy H shifts at 733 K, against
+    the measured rates (the open-chain rules are 50-60 times faster)."""
+    shifts = {}
+    with open(os.path.join(out, base + "_rln.inp")) as f:
+        for line in f:
+            if "$ Isom/RO2/" not in line:
+                continue
+            equation, label = line.split("$")[0].split("="), line.split("$")[1].split()[0]
+            reactant, product = equation[0].split(), equation[1].split()
+            if len(reactant) == 1 and reactant[0].startswith("C6H11OO"):
+                shifts[(reactant[0], product[0])] = int(label.split("/")[2][0])
+    with open(os.path.join(out, base + "_rxn.inp")) as f:
+        reactions, _, _ = ck.read_reactions(f.read())
+    problems, found = [], set()
+    for r in reactions:
+        key = (next(iter(r.reactants)), next(iter(r.products)))
+        if key not in shifts or len(r.reactants) != 1:
+            continue
+        size = shifts[key]
+        a, e = CYCLOHEXYLPEROXY_SHIFTS[size]
+        ratio = arrhenius(r.arrhenius, 733.0) / (a * math.exp(-e * 1000.0 / (8.31446 * 733.0)))
+        found.add(size)
+        if not 0.8 < ratio < 1.25:
+            problems.append("%s: %.3g times the measured cyclohexylperoxy shift at 733 K"
+                            % (r.equation, ratio))
+    if found != set(CYCLOHEXYLPEROXY_SHIFTS):
+        problems.append("cyclohexylperoxy H shifts written for ring sizes %s" % sorted(found))
+    return problems
+
+
 def species_types(listing):
     """Species name -> type name, from vizodaz's listing blocks."""
     types, name = {}, None
@@ -190,6 +228,8 @@ def run_example(fuel, build, work, library_keys, load):
     except run_chain.ChainError as err:
         return base, [str(err)]
     problems, count = check_mechanism(out, base, library_keys)
+    if base == "cyclohexane":
+        problems += check_ring_shifts(out, base)
     if load:
         try:
             converted = run_chain.load_in_openfoam(out, base)

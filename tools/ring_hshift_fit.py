@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Ring corrections of peroxy H shifts whose transition state lies in the
+carbon ring (the InRing/<ring>/<size> keys of lib/rxn_tune.dat).
+
+The generator writes such a shift with the open-chain rule of rxn_macr.dat,
+times an A-factor multiplier and with an activation-energy offset from the
+tuning library. This script fits the multiplier and offset that turn the
+open-chain rules for a secondary peroxy carbon and secondary donor (Isom/RO2/
+5ss, 6ss, 7ss, as the generator writes them for cyclohexylperoxy: two donor
+carbons for the 1,4 and 1,5 shifts, one for the 1,6 shift) into the rate
+constants measured for cyclohexylperoxy by Handford-Styring and Walker, Phys.
+Chem. Chem. Phys. 3 (2001) 2043 (H-atom transfer at 673-793 K, derived from
+end-product yields of cyclohexane oxidation), by least squares in ln k over
+their temperature range, and prints the tuning lines.
+
+Usage: python3 tools/ring_hshift_fit.py [LIB]   (default: lib/)
+"""
+import math
+import os
+import sys
+
+R = 1.98720  # cal/(mol K)
+KJ = 1000.0 / 4.184  # kJ -> cal
+
+# Measured totals (A in 1/s, Ea in kJ/mol) by transition-state ring size.
+MEASURED = {5: (3.47e12, 135.7), 6: (2.57e12, 123.5), 7: (1.51e11, 112.5)}
+# Donor carbons of cyclohexylperoxy for each transition-state size.
+DONORS = {5: 2, 6: 2, 7: 1}
+T_RANGE = [673.0 + 10.0 * i for i in range(13)]
+
+
+def rule(lib, label):
+    with open(os.path.join(lib, "rxn_macr.dat"), encoding="latin-1") as f:
+        for line in f:
+            fields = line.split()
+            if fields and fields[0] == label:
+                return float(fields[1]), float(fields[2]), float(fields[3])
+    raise SystemExit("no rate rule %s in %s" % (label, lib))
+
+
+def fit(lib, size):
+    a, n, e = rule(lib, "Isom/RO2/%dss" % size)
+    a *= DONORS[size]
+    a_m, e_m = MEASURED[size]
+    xs, ys = [], []
+    for t in T_RANGE:
+        ys.append(math.log(a_m) - e_m * KJ / (R * t) - math.log(a) - n * math.log(t) + e / (R * t))
+        xs.append(-1.0 / (R * t))
+    # y = ln(multiplier) + offset * x
+    mx, my = sum(xs) / len(xs), sum(ys) / len(ys)
+    slope = sum((x - mx) * (y - my) for x, y in zip(xs, ys)) / sum((x - mx) ** 2 for x in xs)
+    return math.exp(my - slope * mx), slope
+
+
+def main():
+    lib = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+        os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "lib")
+    for size in (5, 6, 7):
+        multiplier, offset = fit(lib, size)
+        print("InRing/cHex/%d       %.2f  %.0f" % (size, multiplier, offset))
+
+
+if __name__ == "__main__":
+    main()
