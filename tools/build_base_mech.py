@@ -496,6 +496,28 @@ IC8_BASE_GAPS = [
 ]
 
 
+# Rate constants of the n-heptane release that the later iso-octane release
+# of the same family revised (base equation: its A, n, E). C3H6 + O2 = allyl
+# + HO2: the n-heptane release's 50.9 kcal/mol lies 11 kcal/mol above the
+# reaction enthalpy, giving allyl + HO2 = C3H6 + O2 a barrier; the revision's
+# 39.9 kcal/mol is the enthalpy, as measured for allylic C-H + O2 (Ingham,
+# Walker & Woolford, Proc. Combust. Inst. 25 (1994) 767).
+IC8_REVISED = {
+    "C3H6+O2<=>C3H5-A+HO2": (4.0e12, 0.0, 39900.0),
+}
+
+
+def revise_from_ic8(blocks):
+    found = set()
+    for block in blocks:
+        if block.equation in IC8_REVISED:
+            block.a, block.n, block.e = IC8_REVISED[block.equation]
+            found.add(block.equation)
+    missing = set(IC8_REVISED) - found
+    if missing:
+        raise SystemExit("IC8_REVISED names reactions the base lacks: %s" % sorted(missing))
+
+
 def ic8_gap_blocks(chem_text):
     """IC8_BASE_GAPS from the iso-octane mechanism, renamed to the base
     mechanism's names."""
@@ -736,6 +758,7 @@ def main():
     base += literature_base_blocks()
     base += nc7_blocks(read("chem.inp", args.nc7), BASE_GRI_SPECIES + ["CH3CO"])
     base += ic8_gap_blocks(read("chem.inp", args.ic8))
+    revise_from_ic8(base)
     nox += literature_nox_blocks()
 
     base_records = [gri_thermo[name] for name in BASE_GRI_SPECIES]

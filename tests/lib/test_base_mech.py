@@ -269,11 +269,12 @@ def cantera_missing():
 
 @unittest.skipIf(cantera_missing(), "Cantera is not installed")
 class SmallFuelTest(unittest.TestCase):
-    """Ethane, ethylene and methanol are base species: the base mechanism is
-    their whole mechanism. Stoichiometric in air at 1000 K and 20 bar they
-    ignite within a few ms (ethane and methanol shock-tube delays there are
-    1-5 ms); without the HO2 abstractions and O2 initiations a
-    high-temperature C0-C2 set lacks, each took 40 ms to over 0.1 s."""
+    """Ethane, ethylene, methanol and propene are base species: the base
+    mechanism is their whole mechanism. Stoichiometric in air at 1000 K and
+    20 bar they ignite within a few ms (ethane and methanol shock-tube delays
+    there are 1-5 ms); without the HO2 abstractions and O2 initiations a
+    high-temperature C0-C2 set lacks, and with propene's O2 initiation 11
+    kcal/mol above its reaction enthalpy, each took 20 ms to over 0.1 s."""
 
     def test_ignite_at_intermediate_temperature(self):
         import ignition
@@ -282,7 +283,7 @@ class SmallFuelTest(unittest.TestCase):
             write_chemkin(tmp, ["bas_thrm.dat"], ["bas_rxns.inp"])
             gas = ignition.load(self.yaml(tmp))
             for fuel, o2, limit_ms in (("C2H6", 3.5, 15.0), ("C2H4", 3.0, 20.0),
-                                       ("CH3OH", 1.5, 5.0)):
+                                       ("CH3OH", 1.5, 5.0), ("C3H6", 4.5, 10.0)):
                 with self.subTest(fuel):
                     run = ignition.simulate(gas, 1000.0, 20e5,
                                             {fuel: 1.0, "O2": o2, "N2": 3.76 * o2})
