@@ -496,6 +496,15 @@ IC8_BASE_GAPS = [
 ]
 
 
+def source_reactions(chem_text, which):
+    """The reactions of a source mechanism's CHEMKIN input."""
+    start = chem_text.upper().index("\nREACTIONS")
+    reactions, _, problems = ck.read_reactions(chem_text[start + 1:])
+    if problems:
+        raise SystemExit("%s mechanism unreadable: %s" % (which, problems[:3]))
+    return reactions
+
+
 # Rate constants of the n-heptane release that the later iso-octane release
 # of the same family revised (base equation: its A, n, E). C3H6 + O2 = allyl
 # + HO2: the n-heptane release's 50.9 kcal/mol lies 11 kcal/mol above the
@@ -521,10 +530,7 @@ def revise_from_ic8(blocks):
 def ic8_gap_blocks(chem_text):
     """IC8_BASE_GAPS from the iso-octane mechanism, renamed to the base
     mechanism's names."""
-    start = chem_text.upper().index("\nREACTIONS")
-    reactions, _, problems = ck.read_reactions(chem_text[start + 1:])
-    if problems:
-        raise SystemExit("iso-octane mechanism unreadable: %s" % problems[:3])
+    reactions = source_reactions(chem_text, "iso-octane")
     wanted = {eq.upper(): eq for eq in IC8_BASE_GAPS}
     blocks = []
     for r in reactions:
@@ -544,10 +550,7 @@ def nc7_blocks(chem_text, base_names):
     """Reactions of the detailed n-heptane mechanism among the base species and
     NC7_SPECIES that involve at least one of the latter, renamed to the base
     mechanism's names."""
-    start = chem_text.upper().index("\nREACTIONS")
-    reactions, _, problems = ck.read_reactions(chem_text[start + 1:])
-    if problems:
-        raise SystemExit("n-heptane mechanism unreadable: %s" % problems[:3])
+    reactions = source_reactions(chem_text, "n-heptane")
     rename = dict(NC7_BASE_NAMES)
     rename.update({source: ours for ours, source in NC7_SPECIES})
     for name in base_names:
@@ -680,8 +683,8 @@ GLENN = {
 
 # Goos, Burcat and Ruscic, Extended Third Millennium Ideal Gas Thermochemical
 # Database, record T03/10 of vinyl alcohol (CAS 557-75-5; dfH(298) -29.8
-# kcal/mol): (elements, T low, T mid,
-# T high, 1000-6000 K coefficients, 200-1000 K coefficients).
+# kcal/mol): (elements, T low, T mid, T high, 1000-6000 K coefficients,
+# 200-1000 K coefficients).
 BURCAT = {
     "C2H3OH": ([("C", 2), ("H", 4), ("O", 1)], 200.0, 1000.0, 6000.0,
                [7.49818, 0.0103957, -3.66891e-06, 5.85206e-10, -3.47374e-14, -18164.3,
@@ -771,8 +774,10 @@ def main():
             "Rate constants: GRI-Mech 3.0 (Smith et al. 1999), a few of them replaced",
             "by the newer evaluations named in the script; C2 peroxy and C3-C4",
             "chemistry from the detailed n-heptane mechanism of Curran et al.",
-            "(Combust. Flame 114 (1998) 149; LLNL); for the other species GRI-Mech",
-            "lacks, the evaluations named in the script. Units: cal/mole, moles."]
+            "(Combust. Flame 114 (1998) 149; LLNL), a few of them from the later",
+            "LLNL iso-octane release; vinyl alcohol from the n-pentanol mechanism",
+            "of Heufer et al. (Energy Fuels 26 (2012) 6678); for the other species",
+            "GRI-Mech lacks, the evaluations named in the script. Units: cal/mole, moles."]
     thermo_note = ["Built by tools/build_base_mech.py; edit the script, not this file.",
                    "NASA 7-coefficient polynomials: GRI-Mech 3.0 (Smith et al. 1999);",
                    "NASA Glenn database refits (NG2002, McBride et al. 2002);",
