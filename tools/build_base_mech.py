@@ -485,7 +485,10 @@ def equation_text(reactants, products, third_body, reversible):
 # Carstensen, Dean and Deutschmann, Proc. Combust. Inst. 31 (2007) 149).
 # Each pair's other channels are GRI-Mech's or the base mechanism's. Its C2H4
 # + CH3O2 = C2H3 + CH3O2H is left out: its barrier (17.2 kcal/mol) lies below
-# the reaction enthalpy.
+# the reaction enthalpy. GRI-Mech 3.0 also gives acetaldehyde and acrolein no
+# C-C fission (CH3CHO = CH3 + HCO, C2H3CHO = C2H3 + HCO); acetaldehyde's is
+# the chain-starting step of alcohol flames around 1300 K, where n-butanol's
+# enol and aldehyde channels end in CH3CHO.
 IC8_BASE_GAPS = [
     "CH3OH+O2<=>CH2OH+HO2",
     "CH3OH+HO2<=>CH2OH+H2O2",
@@ -493,6 +496,8 @@ IC8_BASE_GAPS = [
     "C2H6+HO2<=>C2H5+H2O2",
     "C2H6+CH3O2<=>C2H5+CH3O2H",
     "C2H4+O2<=>C2H3+HO2",
+    "CH3CHO<=>CH3+HCO",
+    "C2H3CHO<=>C2H3+HCO",
 ]
 
 

@@ -276,19 +276,36 @@ class SmallFuelTest(unittest.TestCase):
     high-temperature C0-C2 set lacks, and with propene's O2 initiation 11
     kcal/mol above its reaction enthalpy, each took 20 ms to over 0.1 s."""
 
-    def test_ignite_at_intermediate_temperature(self):
+    @classmethod
+    def setUpClass(cls):
         import ignition
 
         with tempfile.TemporaryDirectory() as tmp:
             write_chemkin(tmp, ["bas_thrm.dat"], ["bas_rxns.inp"])
-            gas = ignition.load(self.yaml(tmp))
-            for fuel, o2, limit_ms in (("C2H6", 3.5, 15.0), ("C2H4", 3.0, 20.0),
-                                       ("CH3OH", 1.5, 5.0), ("C3H6", 4.5, 10.0)):
-                with self.subTest(fuel):
-                    run = ignition.simulate(gas, 1000.0, 20e5,
-                                            {fuel: 1.0, "O2": o2, "N2": 3.76 * o2})
-                    self.assertEqual(run.status, "ignited", run)
-                    self.assertLess(run.delay * 1e3, limit_ms)
+            cls.gas = ignition.load(cls.yaml(tmp))
+
+    def test_ignite_at_intermediate_temperature(self):
+        import ignition
+
+        for fuel, o2, limit_ms in (("C2H6", 3.5, 15.0), ("C2H4", 3.0, 20.0),
+                                   ("CH3OH", 1.5, 5.0), ("C3H6", 4.5, 10.0)):
+            with self.subTest(fuel):
+                run = ignition.simulate(self.gas, 1000.0, 20e5,
+                                        {fuel: 1.0, "O2": o2, "N2": 3.76 * o2})
+                self.assertEqual(run.status, "ignited", run)
+                self.assertLess(run.delay * 1e3, limit_ms)
+
+    def test_acetaldehyde_starts_its_own_chain(self):
+        """CH3CHO = CH3 + HCO starts acetaldehyde's chain in a dilute shock
+        tube mixture at 1280 K: with it the delay is about 4 ms (as in the
+        LLNL iso-octane release's C0-C2 set); without it, 21 ms."""
+        import ignition
+
+        run = ignition.simulate(self.gas, 1280.0, 4e5,
+                                {"CH3CHO": 0.006, "O2": 0.015, "AR": 0.979},
+                                criterion="OH-dmax")
+        self.assertEqual(run.status, "ignited", run)
+        self.assertLess(run.delay * 1e3, 8.0)
 
     @staticmethod
     def yaml(folder):
