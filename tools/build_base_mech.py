@@ -475,30 +475,104 @@ def equation_text(reactants, products, third_body, reversible):
     return side(reactants) + ("<=>" if reversible else "=>") + side(products)
 
 
-# H abstractions and O2 initiations of the C1-C2 fuels that GRI-Mech 3.0, a
-# high-temperature natural-gas mechanism, lacks; without them ethane,
-# ethylene and methanol as fuels barely ignite at 1000 K and 20 bar (no HO2
-# chain). Taken with their rate constants from the later LLNL release that
-# the iso-octane case ships (Mehl, Curran, Pitz and Westbrook; theoretical
-# HO2 abstraction rates there: CH3OH + HO2 of Klippenstein, Harding, Davis,
-# Tomlin and Skodje, Proc. Combust. Inst. 33 (2011) 351, C2H6 + HO2 of
-# Carstensen, Dean and Deutschmann, Proc. Combust. Inst. 31 (2007) 149).
-# Each pair's other channels are GRI-Mech's or the base mechanism's. Its C2H4
-# + CH3O2 = C2H3 + CH3O2H is left out: its barrier (17.2 kcal/mol) lies below
-# the reaction enthalpy. GRI-Mech 3.0 also gives acetaldehyde and acrolein no
-# C-C fission (CH3CHO = CH3 + HCO, C2H3CHO = C2H3 + HCO); acetaldehyde's is
-# the chain-starting step of alcohol flames around 1300 K, where n-butanol's
-# enol and aldehyde channels end in CH3CHO.
+# Reactions among base species that the base lacks, taken with their rate
+# constants from the later LLNL release that the iso-octane case ships (Mehl,
+# Curran, Pitz and Westbrook). Found by listing that release's reactions among
+# base species against the base and by igniting each small base species
+# dilute in argon at 1280 K and 4 bar in both mechanisms (acetylene did not
+# ignite within 80 ms against 0.27 ms there; acetaldehyde took 21 against 4.7
+# ms). Each pair's other channels are GRI-Mech's or the base mechanism's.
 IC8_BASE_GAPS = [
+    # H abstractions and O2 initiations of the C1-C2 fuels that GRI-Mech 3.0,
+    # a high-temperature natural-gas mechanism, lacks; without them ethane,
+    # ethylene and methanol as fuels barely ignite at 1000 K and 20 bar (no
+    # HO2 chain). Theoretical HO2 abstraction rates: CH3OH + HO2 of
+    # Klippenstein, Harding, Davis, Tomlin and Skodje, Proc. Combust. Inst. 33
+    # (2011) 351, C2H6 + HO2 of Carstensen, Dean and Deutschmann, Proc.
+    # Combust. Inst. 31 (2007) 149.
     "CH3OH+O2<=>CH2OH+HO2",
     "CH3OH+HO2<=>CH2OH+H2O2",
     "C2H6+O2<=>C2H5+HO2",
     "C2H6+HO2<=>C2H5+H2O2",
     "C2H6+CH3O2<=>C2H5+CH3O2H",
     "C2H4+O2<=>C2H3+HO2",
+    # Unimolecular steps: acetaldehyde's and acrolein's C-C fission, the
+    # chain-starting step of alcohol flames around 1300 K (n-butanol's enol
+    # and aldehyde channels end in CH3CHO); ethoxy's C-H fission beside its
+    # C-C fission.
     "CH3CHO<=>CH3+HCO",
     "C2H3CHO<=>C2H3+HCO",
+    "C2H5O<=>CH3CHO+H",
+    # Acetylene's initiation by O2 (GRI-Mech has none below 1500 K).
+    "C2H2+O2<=>HCCO+OH",
+    # Allyl + O2 at high temperature: the base had only CH3CHO + HCO at 1.3e7,
+    # leaving allyl to radical-radical steps.
+    "C3H5-A+O2<=>C3H4-A+HO2",
+    "C3H5-A+O2<=>CH2CHO+CH2O",
+    "C3H5-A+O2<=>C2H3CHO+OH",
+    "C3H5-A+O2<=>C2H2+CH2O+OH",
+    "C3H5-T+O2<=>CH3COCH2+O",
+    "C3H5-T+O2<=>CH2O+CH3CO",
+    # Propene: the H-atom displacement of methyl, O-atom channels and vinylic
+    # abstractions (the n-heptane release's vinylic HO2 and O2 abstractions
+    # had barriers below their enthalpies, NC7_LEFT_OUT; these lie above).
+    "C3H6+H<=>C2H4+CH3",
+    "C3H6+O<=>CH2CO+CH3+H",
+    "C3H6+O<=>CH3CHCO+H+H",
+    "C3H6+O<=>C3H5-A+OH",
+    "C3H6+O<=>C3H5-S+OH",
+    "C3H6+O<=>C3H5-T+OH",
+    "C3H6+HO2<=>C3H5-S+H2O2",
+    "C3H6+HO2<=>C3H5-T+H2O2",
+    "C3H6+H<=>C3H5-S+H2",
+    "C3H6+O2<=>C3H5-S+HO2",
+    "C3H6+O2<=>C3H5-T+HO2",
+    "C3H5-A+CH2O<=>C3H6+HCO",
+    # C1-C3 radical steps: formyl, methoxy and hydroxymethyl with HO2 and
+    # with each other, disproportionations, ketenyl and acetyl steps,
+    # abstractions by CH3O and CH3O2, propargyl and propynylidene.
+    "HCO+HO2<=>CO2+H+OH",
+    "CH2O+CO<=>HCO+HCO",
+    "HCO+HCO<=>H2+CO+CO",
+    "CH2O+CH3O<=>CH3OH+HCO",
+    "CH3O+CH3<=>CH2O+CH4",
+    "CH3O+HO2<=>CH2O+H2O2",
+    "CH2OH+HO2<=>CH2O+H2O2",
+    "CH2OH+HCO<=>CH2O+CH2O",
+    "CH2OH+CH3O<=>CH2O+CH3OH",
+    "CH2OH+CH2O<=>CH3OH+HCO",
+    "CH2O+CH3OH<=>CH2OH+CH2OH",
+    "CH3O+CH3OH<=>CH2OH+CH3OH",
+    "CH3OH+CH2O<=>CH3O+CH3O",
+    "C2H6+CH3O<=>C2H5+CH3OH",
+    "CH3+C2H5<=>CH4+C2H4",
+    "C2H5+O2<=>CH3CHO+OH",
+    "CH3CHO+OH<=>CH2CHO+H2O",
+    "CH3CO+H<=>CH2CO+H2",
+    "CH3CO+O<=>CH2CO+OH",
+    "CH3CO+CH3<=>CH2CO+CH4",
+    "CH2CO+OH<=>CH2OH+CO",
+    "HCCO+OH<=>H2+CO+CO",
+    "C2H4+CH3O<=>C2H3+CH3OH",
+    "CH3+C2H3<=>CH4+C2H2",
+    "CH3COCH3+CH3O2<=>CH3COCH2+CH3O2H",
+    "C2H3CHO+O2<=>C2H3CO+HO2",
+    "C2H3CHO+C2H3<=>C2H3CO+C2H4",
+    "C2H3CHO+CH3O<=>C2H3CO+CH3OH",
+    "C3H4-P+O<=>C3H3+OH",
+    "C3H3+H<=>C3H2+H2",
+    "C3H2+OH<=>C2H2+HCO",
+    "C3H2+O2<=>HCCO+CO+H",
 ]
+# Left out of that release's reactions among base species: its unimolecular
+# CH2(S) = CH2 and CH2(S) + H, CH2(S) + O, CH2 + O (GRI-Mech's singlet
+# quenching by each collider and its CH2 + O channel stand), C2H6 + CH
+# (negligible), CH2(S) + CH2CO; C2H5 + C2H3 = 2 C2H4, whose exp(+4.3
+# kcal/mol / RT) passes the collision limit below 600 K; CH3O2 + OH = CH3OH +
+# O2 at 6e13, a chain end, where measurements find CH3O + HO2 the main
+# products and methanol a few per cent at most (Caravan et al., Nat. Commun.
+# 9 (2018) 4343); and, for their barriers below the reaction enthalpy, C2H4 +
+# CH3O2 (17.2 kcal/mol), C3H6 = C3H5-S + H (its T^-16 fit) and C3H3 + CH3 = C2H5 + C2H.
 
 
 def source_reactions(chem_text, which):

@@ -295,17 +295,21 @@ class SmallFuelTest(unittest.TestCase):
                 self.assertEqual(run.status, "ignited", run)
                 self.assertLess(run.delay * 1e3, limit_ms)
 
-    def test_acetaldehyde_starts_its_own_chain(self):
-        """CH3CHO = CH3 + HCO starts acetaldehyde's chain in a dilute shock
-        tube mixture at 1280 K: with it the delay is about 4 ms (as in the
-        LLNL iso-octane release's C0-C2 set); without it, 21 ms."""
+    def test_intermediates_start_their_own_chains(self):
+        """Dilute in argon at 1280 K and 4 bar (phi = 1, 1.5 % O2), acetylene
+        and acetaldehyde ignite by their own initiation steps (C2H2 + O2 =
+        HCCO + OH, CH3CHO = CH3 + HCO): the LLNL iso-octane release gives
+        0.27 and 4.7 ms. Without those steps acetylene did not ignite within
+        80 ms and acetaldehyde took 21 ms."""
         import ignition
 
-        run = ignition.simulate(self.gas, 1280.0, 4e5,
-                                {"CH3CHO": 0.006, "O2": 0.015, "AR": 0.979},
-                                criterion="OH-dmax")
-        self.assertEqual(run.status, "ignited", run)
-        self.assertLess(run.delay * 1e3, 8.0)
+        for fuel, x_fuel, limit_ms in (("C2H2", 0.006, 1.0), ("CH3CHO", 0.006, 8.0)):
+            with self.subTest(fuel):
+                run = ignition.simulate(self.gas, 1280.0, 4e5,
+                                        {fuel: x_fuel, "O2": 0.015, "AR": 0.985 - x_fuel},
+                                        criterion="OH-dmax", t_end=0.08)
+                self.assertEqual(run.status, "ignited", run)
+                self.assertLess(run.delay * 1e3, limit_ms)
 
     @staticmethod
     def yaml(folder):
