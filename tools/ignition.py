@@ -19,9 +19,15 @@ ignition delay is taken by one of these criteria:
               has no peak but rises on towards equilibrium, as in lean mixtures)
   OH-dmax     steepest rise of the OH concentration
   OH-halfmax  the OH concentration first reaches half its peak
+  CH-max      peak of the CH concentration
 
-Excited OH* and CH* are not in the generated mechanisms; OH stands in for
-both (criterion_for maps a measurement's published criterion to one of these).
+Excited OH* and CH* are not in the generated mechanisms (criterion_for maps a
+measurement's published criterion to one of these). OH stands in for OH*. The
+peak of CH* emission is taken at the peak of CH: CH* comes from C2H + O2 and
+C2H + O, whose radicals, like CH, live only while the fuel burns, and CH peaks
+with the ignition. OH's own maximum may come much later: in a dilute mixture
+at 1-2 bar it lags the ignition at 1450-1550 K by as much again, as OH
+recombines only slowly.
 
 A mixture has ignited when its temperature has risen by 30 % of the rise to
 equilibrium (a generated mechanism may stall short of equilibrium when a
@@ -66,7 +72,7 @@ import numpy as np
 # within 0.4 % for n-heptane/air at 700-1250 K and argon-diluted 2-butanol at
 # 1460 K, at a third of the reference's cost; rtol 1e-5 and atol 1e-10 are
 # already 5 % off at 700 K (the two-stage ignition).
-VERSION = 6  # of the reactor set-up and the criteria: part of cached results' keys
+VERSION = 7  # of the reactor set-up and the criteria: part of cached results' keys
 RTOL = 1e-6
 ATOL = 1e-12
 MAX_STEPS = 200000  # solver steps before a run is given up as failed
@@ -75,7 +81,7 @@ IGNITED = 0.3  # a mixture has ignited once T has risen by this part of the rise
 BURNT = 0.9  # past this part, with the steepest rise behind, a run may end
 AFTER_IGNITION = 1.5  # an OH peak is followed at most to this multiple of the ignition time
 
-CRITERIA = ("T-rise", "T-dmax", "p-dmax", "OH-max", "OH-dmax", "OH-halfmax")
+CRITERIA = ("T-rise", "T-dmax", "p-dmax", "OH-max", "OH-dmax", "OH-halfmax", "CH-max")
 R_GAS = 8314.462618  # J/(kmol K)
 
 
@@ -182,6 +188,8 @@ def criterion_for(target, kind):
         return "p-dmax"
     if target in ("temperature", "t"):
         return "T-dmax" if kind != "max" else "T-rise"
+    if target in ("ch*", "ch") and kind == "max":
+        return "CH-max"
     if target in ("oh", "oh*", "ch*", "ch"):
         return {"max": "OH-max", "d/dtmax": "OH-dmax", "1/2max": "OH-halfmax"}.get(kind, "OH-max")
     return "T-rise"
@@ -234,7 +242,7 @@ def _main_stage_start(trace, T0):
 
 def delay_from_trace(trace, criterion, T0, T_eq):
     """The delay (s) by criterion from a trace of arrays t, T, dTdt, dpdt,
-    OH, dOHdt; None when the mixture did not ignite."""
+    OH, dOHdt, CH; None when the mixture did not ignite."""
     t, T = trace["t"], trace["T"]
     rise = T.max() - T0
     full = max(T_eq - T0, 1.0)
@@ -244,7 +252,7 @@ def delay_from_trace(trace, criterion, T0, T_eq):
         return _first_crossing(t, T, T0 + min(IGNITION_RISE, IGNITED * full))
     start = _main_stage_start(trace, T0)
     series = {"T-dmax": "dTdt", "p-dmax": "dpdt", "OH-max": "OH", "OH-dmax": "dOHdt",
-              "OH-halfmax": "OH"}[criterion]
+              "OH-halfmax": "OH", "CH-max": "CH"}[criterion]
     y = trace[series]
     i = start + int(np.argmax(y[start:]))
     if criterion == "OH-max" and y[-1] >= 0.98 * y[i]:
@@ -338,6 +346,7 @@ def simulate(gas, T, P, composition, criterion="T-rise", t_end=0.1, rtol=RTOL, a
     T_eq = equilibrium_temperature(gas, T, P, x)
     result.T_eq = T_eq
     i_oh = gas.species_index("OH") if "OH" in gas.species_names else None
+    i_ch = gas.species_index("CH") if "CH" in gas.species_names else None
     try:
         reactor = ct.IdealGasReactor(gas, clone=False)
     except TypeError:  # Cantera before 3.1 always shares the phase
@@ -347,7 +356,7 @@ def simulate(gas, T, P, composition, criterion="T-rise", t_end=0.1, rtol=RTOL, a
     net.max_steps = MAX_STEPS
     if max_step:
         net.max_time_step = max_step
-    columns = {k: [] for k in ("t", "T", "p", "dTdt", "dpdt", "OH", "dOHdt")}
+    columns = {k: [] for k in ("t", "T", "p", "dTdt", "dpdt", "OH", "dOHdt", "CH")}
     ignited_at = None
     follow_oh = criterion in ("OH-max", "OH-halfmax")
     oh_peak = rate_peak = 0.0
@@ -368,6 +377,7 @@ def simulate(gas, T, P, composition, criterion="T-rise", t_end=0.1, rtol=RTOL, a
         else:
             columns["OH"].append(0.0)
             columns["dOHdt"].append(0.0)
+        columns["CH"].append(gas.concentrations[i_ch] if i_ch is not None else 0.0)
 
     try:
         sample()
@@ -402,6 +412,9 @@ def simulate(gas, T, P, composition, criterion="T-rise", t_end=0.1, rtol=RTOL, a
         result.trace = trace
     if i_oh is None and criterion.startswith("OH"):
         result.message = "no OH in the mechanism"
+        return result
+    if i_ch is None and criterion == "CH-max":
+        result.message = "no CH in the mechanism"
         return result
     delay = delay_from_trace(trace, criterion, T, T_eq)
     if delay is None or not math.isfinite(delay):

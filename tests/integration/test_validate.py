@@ -89,7 +89,7 @@ class Series(unittest.TestCase):
 
 def trace(t, T, **columns):
     out = {"t": np.asarray(t, float), "T": np.asarray(T, float)}
-    for name in ("dTdt", "dpdt", "OH", "dOHdt"):
+    for name in ("dTdt", "dpdt", "OH", "dOHdt", "CH"):
         out[name] = np.asarray(columns.get(name, np.zeros(len(t))), float)
     return out
 
@@ -101,7 +101,7 @@ def tr_crossing(tr, level):
 class Criteria(unittest.TestCase):
     def test_published_criteria(self):
         cases = [("pressure", "d/dt max", "p-dmax"), ("OH*", "max", "OH-max"), ("OH*", "d/dt max", "OH-dmax"),
-                 ("OH*", "1/2 max", "OH-halfmax"), ("CH*", "max", "OH-max"), ("temperature", "d/dt max", "T-dmax"),
+                 ("OH*", "1/2 max", "OH-halfmax"), ("CH*", "max", "CH-max"), ("CH*", "d/dt max", "OH-dmax"), ("temperature", "d/dt max", "T-dmax"),
                  ("CO2", "max", "T-rise"), ("", "", "T-rise")]
         for target, kind, criterion in cases:
             self.assertEqual(ignition.criterion_for(target, kind), criterion, (target, kind))
@@ -124,8 +124,8 @@ class Criteria(unittest.TestCase):
         t = np.array([0, 0.5, 0.8, 0.93, 0.99, 1.08, 1.16, 1.4, 2.0]) * 1e-3
         peak = np.exp(-((t - 1e-3) / 0.15e-3) ** 2)
         T = np.interp(t, [0, 1.2e-3, 2e-3], [1000, 1000 + 400 * 1.2 / 0.9, 2900])
-        tr = trace(t, T, OH=peak, dOHdt=peak, dTdt=peak, dpdt=peak)
-        for criterion, expected in (("OH-max", 1.0), ("p-dmax", 1.0), ("T-rise", 0.9)):
+        tr = trace(t, T, OH=peak, dOHdt=peak, dTdt=peak, dpdt=peak, CH=peak)
+        for criterion, expected in (("OH-max", 1.0), ("p-dmax", 1.0), ("T-rise", 0.9), ("CH-max", 1.0)):
             self.assertAlmostEqual(ignition.delay_from_trace(tr, criterion, 1000.0, 2900.0) * 1e3, expected,
                                    delta=0.01, msg=criterion)
         half = ignition.delay_from_trace(tr, "OH-halfmax", 1000.0, 2900.0)

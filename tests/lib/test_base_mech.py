@@ -311,6 +311,19 @@ class SmallFuelTest(unittest.TestCase):
                 self.assertEqual(run.status, "ignited", run)
                 self.assertLess(run.delay * 1e3, limit_ms)
 
+    def test_ch_peak_marks_dilute_ignition(self):
+        """Ethylene dilute in argon at 1550 K and 1.2 bar: CH peaks with the
+        steepest temperature rise, while OH's maximum comes more than twice
+        as late (slow recombination at low pressure), so CH stands in for a
+        published CH* emission peak."""
+        import ignition
+
+        x = {"C2H4": 0.005, "O2": 0.015, "AR": 0.98}
+        delay = {c: ignition.simulate(self.gas, 1550.0, 1.2e5, x, criterion=c).delay
+                 for c in ("CH-max", "T-dmax", "OH-max")}
+        self.assertAlmostEqual(delay["CH-max"] / delay["T-dmax"], 1.0, delta=0.05)
+        self.assertGreater(delay["OH-max"], 2.0 * delay["T-dmax"])
+
     @staticmethod
     def yaml(folder):
         from cantera import ck2yaml
