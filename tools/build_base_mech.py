@@ -28,7 +28,9 @@ Sources of the figures:
 - The LLNL iso-octane mechanism of the chemFoam "ic8h18" case of the same
   package (Mehl, Curran, Pitz and Westbrook; a later release of the same
   family): NASA polynomials of 1,3-butadiene and the butenyloxy radicals,
-  whose records in the n-heptane release are plainly wrong (IC8_THERMO).
+  whose records in the n-heptane release are plainly wrong (IC8_THERMO), and
+  rate constants of the reactions among base species that the base lacked
+  (IC8_BASE_GAPS) or had with an unsound barrier (IC8_REVISED).
   Pass --ic8 DIR to read another copy.
 - Rate constants of the chemistry GRI-Mech lacks (CH3OO, CH3OOH, CH3CO, HONO):
   the evaluations and studies named beside each reaction (IUPAC: Atkinson et
@@ -572,7 +574,8 @@ IC8_BASE_GAPS = [
 # O2 at 6e13, a chain end, where measurements find CH3O + HO2 the main
 # products and methanol a few per cent at most (Caravan et al., Nat. Commun.
 # 9 (2018) 4343); and, for their barriers below the reaction enthalpy, C2H4 +
-# CH3O2 (17.2 kcal/mol), C3H6 = C3H5-S + H (its T^-16 fit) and C3H3 + CH3 = C2H5 + C2H.
+# CH3O2 (17.2 kcal/mol), C3H6 = C3H5-S + H (its T^-16 fit) and C3H3 + CH3 =
+# C2H5 + C2H.
 
 
 def source_reactions(chem_text, which):

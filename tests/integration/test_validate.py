@@ -101,8 +101,8 @@ def tr_crossing(tr, level):
 class Criteria(unittest.TestCase):
     def test_published_criteria(self):
         cases = [("pressure", "d/dt max", "p-dmax"), ("OH*", "max", "OH-max"), ("OH*", "d/dt max", "OH-dmax"),
-                 ("OH*", "1/2 max", "OH-halfmax"), ("CH*", "max", "CH-max"), ("CH*", "d/dt max", "OH-dmax"), ("temperature", "d/dt max", "T-dmax"),
-                 ("CO2", "max", "T-rise"), ("", "", "T-rise")]
+                 ("OH*", "1/2 max", "OH-halfmax"), ("CH*", "max", "CH-max"), ("CH*", "d/dt max", "OH-dmax"),
+                 ("temperature", "d/dt max", "T-dmax"), ("CO2", "max", "T-rise"), ("", "", "T-rise")]
         for target, kind, criterion in cases:
             self.assertEqual(ignition.criterion_for(target, kind), criterion, (target, kind))
 
