@@ -592,9 +592,15 @@ def source_reactions(chem_text, which):
 # + HO2: the n-heptane release's 50.9 kcal/mol lies 11 kcal/mol above the
 # reaction enthalpy, giving allyl + HO2 = C3H6 + O2 a barrier; the revision's
 # 39.9 kcal/mol is the enthalpy, as measured for allylic C-H + O2 (Ingham,
-# Walker & Woolford, Proc. Combust. Inst. 25 (1994) 767).
+# Walker & Woolford, Proc. Combust. Inst. 25 (1994) 767). Allene: its O2
+# abstraction likewise (61.5 kcal/mol in the n-heptane release, 22 above the
+# enthalpy of C3H4-A + O2 = C3H3 + HO2, so that propargyl + HO2 had a 22
+# kcal/mol barrier; 39.16 in the revision) and propyne's (2.5e12 exp(-51.0)
+# there, 10 above its enthalpy; 2.0e13 exp(-41.6) in the revision).
 IC8_REVISED = {
     "C3H6+O2<=>C3H5-A+HO2": (4.0e12, 0.0, 39900.0),
+    "C3H4-A+O2<=>C3H3+HO2": (4.0e13, 0.0, 39160.0),
+    "C3H4-P+O2<=>C3H3+HO2": (2.0e13, 0.0, 41600.0),
 }
 
 

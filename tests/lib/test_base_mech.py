@@ -324,6 +324,28 @@ class SmallFuelTest(unittest.TestCase):
         self.assertAlmostEqual(delay["CH-max"] / delay["T-dmax"], 1.0, delta=0.05)
         self.assertGreater(delay["OH-max"], 2.0 * delay["T-dmax"])
 
+    def test_o2_abstraction_barriers_at_the_enthalpy(self):
+        """RH + O2 = R + HO2 from a stable molecule has its barrier at the
+        reaction enthalpy (Ingham, Walker & Woolford 1994: the reverse,
+        R + HO2, has almost none). A barrier far above it gives R + HO2 =
+        RH + O2 a barrier of its own, as the earlier propene, allene and
+        propyne rates did (11, 22 and 10 kcal/mol)."""
+        T = 1000.0
+        self.gas.TP = T, 1e5
+        enthalpy = self.gas.delta_enthalpy / 4.184e6  # kcal/mol
+        checked = 0
+        for i, reaction in enumerate(self.gas.reactions()):
+            if (reaction.reactants.get("O2") != 1 or reaction.products.get("HO2") != 1
+                    or len(reaction.reactants) != 2 or len(reaction.products) != 2
+                    or enthalpy[i] < 25.0):
+                continue
+            rate = reaction.rate
+            barrier = rate.activation_energy / 4.184e6 + rate.temperature_exponent * 1.987e-3 * T
+            with self.subTest(reaction.equation):
+                self.assertLess(abs(barrier - enthalpy[i]), 5.0, (barrier, enthalpy[i]))
+            checked += 1
+        self.assertGreater(checked, 10)
+
     @staticmethod
     def yaml(folder):
         from cantera import ck2yaml
