@@ -588,7 +588,7 @@ def source_reactions(chem_text, which):
 
 
 # Rate constants of the n-heptane release that the later iso-octane release
-# of the same family revised (base equation: its A, n, E). C3H6 + O2 = allyl
+# of the same family revised (equations as written in both). C3H6 + O2 = allyl
 # + HO2: the n-heptane release's 50.9 kcal/mol lies 11 kcal/mol above the
 # reaction enthalpy, giving allyl + HO2 = C3H6 + O2 a barrier; the revision's
 # 39.9 kcal/mol is the enthalpy, as measured for allylic C-H + O2 (Ingham,
@@ -597,29 +597,17 @@ def source_reactions(chem_text, which):
 # enthalpy of C3H4-A + O2 = C3H3 + HO2, so that propargyl + HO2 had a 22
 # kcal/mol barrier; 39.16 in the revision) and propyne's (2.5e12 exp(-51.0)
 # there, 10 above its enthalpy; 2.0e13 exp(-41.6) in the revision).
-IC8_REVISED = {
-    "C3H6+O2<=>C3H5-A+HO2": (4.0e12, 0.0, 39900.0),
-    "C3H4-A+O2<=>C3H3+HO2": (4.0e13, 0.0, 39160.0),
-    "C3H4-P+O2<=>C3H3+HO2": (2.0e13, 0.0, 41600.0),
-}
+IC8_REVISED = [
+    "C3H6+O2<=>C3H5-A+HO2",
+    "C3H4-A+O2<=>C3H3+HO2",
+    "C3H4-P+O2<=>C3H3+HO2",
+]
 
 
-def revise_from_ic8(blocks):
-    found = set()
-    for block in blocks:
-        if block.equation in IC8_REVISED:
-            block.a, block.n, block.e = IC8_REVISED[block.equation]
-            found.add(block.equation)
-    missing = set(IC8_REVISED) - found
-    if missing:
-        raise SystemExit("IC8_REVISED names reactions the base lacks: %s" % sorted(missing))
-
-
-def ic8_gap_blocks(chem_text):
-    """IC8_BASE_GAPS from the iso-octane mechanism, renamed to the base
-    mechanism's names."""
-    reactions = source_reactions(chem_text, "iso-octane")
-    wanted = {eq.upper(): eq for eq in IC8_BASE_GAPS}
+def ic8_blocks(reactions, equations, which):
+    """The reactions of the iso-octane mechanism named by equations (as
+    written there), renamed to the base mechanism's names, in source order."""
+    wanted = {eq.upper() for eq in equations}
     blocks = []
     for r in reactions:
         if r.equation.upper() not in wanted:
@@ -628,10 +616,24 @@ def ic8_gap_blocks(chem_text):
         reactants = ck.Counter({rename[n]: c for n, c in r.reactants.items()})
         products = ck.Counter({rename[n]: c for n, c in r.products.items()})
         blocks.append(Block(equation_text(reactants, products, None, True), *r.arrhenius))
-        del wanted[r.equation.upper()]
+        wanted.discard(r.equation.upper())
     if wanted:
-        raise SystemExit("IC8_BASE_GAPS names reactions the source lacks: %s" % sorted(wanted))
+        raise SystemExit("%s names reactions the source lacks: %s" % (which, sorted(wanted)))
     return blocks
+
+
+def revise_from_ic8(blocks, reactions):
+    """IC8_REVISED: the base's reactions take the iso-octane mechanism's rate."""
+    revised = {b.equation: b for b in ic8_blocks(reactions, IC8_REVISED, "IC8_REVISED")}
+    found = set()
+    for block in blocks:
+        if block.equation in revised:
+            source = revised[block.equation]
+            block.a, block.n, block.e = source.a, source.n, source.e
+            found.add(block.equation)
+    missing = set(revised) - found
+    if missing:
+        raise SystemExit("IC8_REVISED names reactions the base lacks: %s" % sorted(missing))
 
 
 def nc7_blocks(chem_text, base_names):
@@ -848,8 +850,9 @@ def main():
     base, nox = split_gri(gri_blocks(read("chem.inp")))
     base += literature_base_blocks()
     base += nc7_blocks(read("chem.inp", args.nc7), BASE_GRI_SPECIES + ["CH3CO"])
-    base += ic8_gap_blocks(read("chem.inp", args.ic8))
-    revise_from_ic8(base)
+    ic8 = source_reactions(read("chem.inp", args.ic8), "iso-octane")
+    base += ic8_blocks(ic8, IC8_BASE_GAPS, "IC8_BASE_GAPS")
+    revise_from_ic8(base, ic8)
     nox += literature_nox_blocks()
 
     base_records = [gri_thermo[name] for name in BASE_GRI_SPECIES]
