@@ -24,6 +24,11 @@ Outputs under OUT (default out/validate/): summary.txt and summary.csv
 (series, fuels, overall), points.csv (every measured point with the model's
 delay), <fuel>.png (delay against 1000/T, measured points and model curves),
 the mechanisms under mech/<fuel>/ and the simulation cache under cache/.
+A measured point more than a factor 3 off the trend of the other points of
+its set and mixture at and above 1100 K (a recording error, such as a delay
+of 1 us where the set's trend gives 10) is shown, marked, but left out of the
+medians and worst factors (screen_points).
+
 Simulations are cached by a hash of the mechanism and the conditions, so a
 rerun simulates only what changed.
 
@@ -71,6 +76,14 @@ TEMPERATURES = 6  # simulated per series (at most; fewer when fewer are measured
 QUICK_TEMPERATURES = 3
 END_FACTOR = 30.0  # simulated to this multiple of the longest measured delay
 MIN_END = 0.01  # s
+# A measured point further than this factor off the trend of the other
+# points of its set and mixture (ln tau = a + b/T [+ c ln P], fitted at and
+# above TREND_T_MIN, where delays are Arrhenius-like, to at least
+# TREND_MIN_OTHERS points) is a recording error, not a target: it is shown
+# but left out of every median and worst factor.
+OFF_TREND_FACTOR = 3.0
+TREND_T_MIN = 1100.0  # K
+TREND_MIN_OTHERS = 4
 
 
 @dataclass
@@ -91,6 +104,7 @@ class Point:
     fuel: str = ""  # label
     model: float = None  # s, interpolated
     note: str = ""
+    off_trend: float = None  # factor off its set's own trend, when left out
 
 
 @dataclass
@@ -168,6 +182,40 @@ def fuel_smiles(label, smiles=None):
         if lab == label:
             return text
     return None
+
+
+def _trend_residual(point, others):
+    """ln(tau) of point minus the least-squares trend of others: a + b/T,
+    with c ln(P) when their pressures differ by more than 20 %."""
+    import numpy as np
+
+    pressures = [q.P for q in others]
+    with_p = max(pressures) > 1.2 * min(pressures)
+
+    def row(q):
+        return [1.0, 1000.0 / q.T] + ([math.log(q.P)] if with_p else [])
+
+    coef = np.linalg.lstsq(np.array([row(q) for q in others]), np.log([q.tau for q in others]), rcond=None)[0]
+    return math.log(point.tau) - float(np.dot(row(point), coef))
+
+
+def screen_points(points):
+    """Marks the points far off their own set's trend (see OFF_TREND_FACTOR):
+    per set and mixture the worst point beyond the factor goes first, and
+    the trend is fitted again without it."""
+    groups = {}
+    for p in points:
+        p.off_trend = None
+        if p.T >= TREND_T_MIN:
+            key = (p.set, p.fuel_name, round(p.x_fuel, 6), round(p.x_o2, 6), p.diluents)
+            groups.setdefault(key, []).append(p)
+    for members in groups.values():
+        while len(members) > TREND_MIN_OTHERS:
+            worst = max(((abs(_trend_residual(p, [q for q in members if q is not p])), i)
+                         for i, p in enumerate(members)))
+            if worst[0] <= math.log(OFF_TREND_FACTOR):
+                break
+            members.pop(worst[1]).off_trend = math.exp(worst[0])
 
 
 def _near(a, b, spread):
@@ -259,6 +307,9 @@ def evaluate(series):
         p.model = interpolate(list(ignited), [r.delay for r in ignited.values()], p.T)
         if p.model is not None:
             p.note = series.remark
+            if p.off_trend:
+                p.note = "; ".join(n for n in ("left out: %.1f times off its set's trend" % p.off_trend,
+                                               p.note) if n)
             continue
         others = sorted((abs(T - p.T), T) for T, r in series.results.items() if r.status != "ignited")
         if not series.results:
@@ -271,8 +322,9 @@ def evaluate(series):
 
 
 def stats(points):
-    """(points, compared, median factor, worst factor) of points."""
-    factors = [factor(p.model, p.tau) for p in points if p.model]
+    """(points, compared, median factor, worst factor) of points; the points
+    off their set's trend are not compared."""
+    factors = [factor(p.model, p.tau) for p in points if p.model and not p.off_trend]
     if not factors:
         return len(points), 0, None, None
     return len(points), len(factors), statistics.median(factors), max(factors)
@@ -462,6 +514,14 @@ def fmt(value, form="%.2f"):
     return "-" if value is None else form % value
 
 
+def _uncompared(points):
+    n, compared, _, _ = stats(points)
+    off = sum(1 for p in points if p.off_trend)
+    if compared == n:
+        return ""
+    return "%d not compared" % (n - compared) + (" (%d off their set's trend)" % off if off else "")
+
+
 def report_rows(series):
     """Rows (scope, fuel, name, P, phi, criterion, points, compared, median,
     worst, note) for the series, each fuel and all."""
@@ -474,13 +534,9 @@ def report_rows(series):
     fuels = sorted({s.fuel for s in series})
     for fuel in fuels:
         points = [p for s in series if s.fuel == fuel for p in s.points]
-        n, compared, med, worst = stats(points)
-        rows.append(("fuel", fuel, "", None, None, "", n, compared, med, worst,
-                     "" if compared == n else "%d not compared" % (n - compared)))
+        rows.append(("fuel", fuel, "", None, None, "") + stats(points) + (_uncompared(points),))
     points = [p for s in series for p in s.points]
-    n, compared, med, worst = stats(points)
-    rows.append(("all", "", "", None, None, "", n, compared, med, worst,
-                 "" if compared == n else "%d not compared" % (n - compared)))
+    rows.append(("all", "", "", None, None, "") + stats(points) + (_uncompared(points),))
     return rows
 
 
@@ -556,8 +612,13 @@ def write_plots(series, out, log=print):
             colours = plt.get_cmap("tab10" if len(group) <= 10 else "tab20")
             for i, s in enumerate(group):
                 colour = colours(i % colours.N)
-                ax.semilogy([1000.0 / p.T for p in s.points], [p.tau * 1e6 for p in s.points], "o", ms=3.5,
+                kept = [p for p in s.points if not p.off_trend]
+                ax.semilogy([1000.0 / p.T for p in kept], [p.tau * 1e6 for p in kept], "o", ms=3.5,
                             color=colour, label="%.3g bar, phi %.2g" % (s.P, s.phi))
+                left = [p for p in s.points if p.off_trend]
+                if left:
+                    ax.semilogy([1000.0 / p.T for p in left], [p.tau * 1e6 for p in left], "x", ms=5,
+                                color=colour, label="left out (off its set's trend)")
                 model = sorted((T, r.delay) for T, r in s.results.items() if r.status == "ignited")
                 if model:
                     ax.semilogy([1000.0 / T for T, _ in model], [d * 1e6 for _, d in model], "-", lw=1.2,
@@ -648,6 +709,7 @@ def main(argv):
     try:
         smiles = parse_smiles(args.smiles)
         points = read_data(args.data, smiles)
+        screen_points(points)
     except (OSError, ValueError, argparse.ArgumentTypeError) as err:
         print(err)
         return 1

@@ -71,6 +71,30 @@ class Series(unittest.TestCase):
         self.assertIsNone(validate.interpolate([1000.0], [1e-3], 1001.0))
         self.assertAlmostEqual(validate.interpolate([1000.0], [1e-3], 1000.0), 1e-3, places=12)
 
+    def test_points_off_their_sets_trend(self):
+        # an Arrhenius set over two pressures (tau ~ 1/P) with one delay
+        # recorded ten times too short; the same shape with too few points,
+        # or below the Arrhenius range, is left alone
+        trend = lambda T, P: 1e-9 * math.exp(18000.0 / T) * 10.0 / P  # noqa: E731
+        conditions = [(1200, 4), (1260, 4), (1330, 4), (1400, 4), (1250, 9), (1350, 9), (1560, 12)]
+        good = [point(T=T, P=P, tau=trend(T, P) * (1.3 if i % 2 else 0.8)) for i, (T, P) in enumerate(conditions)]
+        bad = point(T=1500, P=12, tau=trend(1500, 12) / 10)
+        few = [point(T=T, set_name="a/few", tau=trend(T, 10)) for T in (1200, 1300, 1500)]
+        few.append(point(T=1450, set_name="a/few", tau=trend(1450, 10) / 10))
+        cool = [point(T=T, set_name="a/cool", tau=trend(T, 10)) for T in (900, 950, 1000, 1050, 1080)]
+        cool.append(point(T=1000, set_name="a/cool", tau=trend(1000, 10) / 10))
+        validate.screen_points(good + [bad] + few + cool)
+        self.assertAlmostEqual(bad.off_trend, 10.0, delta=2.0)
+        self.assertEqual([p for p in good + few + cool if p.off_trend], [])
+        # shown with its note, out of the statistics
+        s = validate.make_series(0, "n-heptane", "a/s1", [good[-1], bad])
+        s.results = {1500.0: ignition.Ignition(status="ignited", delay=trend(1500, 12)),
+                     1560.0: ignition.Ignition(status="ignited", delay=trend(1560, 12))}
+        validate.evaluate(s)
+        self.assertIn("off its set's trend", bad.note)
+        self.assertEqual(validate.stats(s.points)[:2], (2, 1))
+        self.assertIn("1 off their set's trend", validate.report_rows([s])[-1][-1])
+
     def test_read_data_errors(self):
         rows = {"no column line": "a\tshock tube\t1000\t10\t1\tx=0.01\t0.1\tAr\t0.89\t100\tOH*\tmax\td\n",
                 "negative delay": "# set\tapparatus\tT_K\tP_bar\tphi\tfuel_x\tx_O2\tdiluent\tx_diluent\ttau_us\t"
