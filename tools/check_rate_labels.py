@@ -19,7 +19,8 @@ primary C-H, allylic over alkyl, aldehydic over secondary, vinylic below
 primary; H shifts through 6-membered faster than through 5-membered rings and
 per H from tertiary over secondary over primary C-H; cyclic ethers from QOOH
 faster as the ring grows from 3 to 5 atoms; CH3 + alkyl combination faster
-than alkyl + alkyl, and both slower at 1500 K than at 500 K.
+than alkyl + alkyl, and both slower at 1500 K than at 500 K. Last, OH + alkanes
+and tert-butanol from the site macros within 30 % of their measured rates.
 
 usage: check_rate_labels.py [-v] [--fixed-only] [LIB_DIR]   (default: lib/ next to tools/)
   -v            also list macros that no label uses
@@ -283,6 +284,39 @@ def rate_problems(macros):
     return out
 
 
+# Measured totals of OH + molecule that the OH rules must give within
+# MEASURED_SPREAD, at the ends and middle of each measured range:
+# (molecule, {site: paths}, A cm3/molecule/s, E/R K, (T low, T high)).
+# Alkanes: Sivaramakrishnan & Michael, J. Phys. Chem. A 113 (2009) 5047;
+# tert-butanol: Stranic, Pang, Hanson, Golden & Bowman, J. Phys. Chem. A 117
+# (2013) 4777.
+OH_MEASURED = (
+    ("n-heptane", {"p": 2, "s": 5}, 2.48e-10, 1927, (838, 1287)),
+    ("n-pentane", {"p": 2, "s": 3}, 1.60e-10, 1903, (823, 1308)),
+    ("n-hexane", {"p": 2, "s": 4}, 2.79e-10, 2301, (798, 1299)),
+    ("2,3-dimethylbutane", {"p": 4, "t": 2}, 1.27e-10, 1617, (843, 1292)),
+    ("2,2,3,3-tetramethylbutane", {"p": 6}, 8.26e-11, 1337, (789, 1061)),
+    ("tert-butanol", {"bp": 3, "ROH": 1}, 1.24e-10, 2501, (900, 1200)),
+)
+MEASURED_SPREAD = 1.3
+AVOGADRO = 6.02214e23
+
+
+def measured_problems(macros):
+    """OH + molecule from the site macros against measured totals."""
+    out = []
+    for molecule, sites, a, e_r, (t_low, t_high) in OH_MEASURED:
+        labels = {"Habs/by-OH/" + site: paths for site, paths in sites.items()}
+        if not all(label in macros for label in labels):
+            continue
+        for t in (t_low, 0.5 * (t_low + t_high), t_high):
+            k = sum(paths * arrhenius(macros[label], t) for label, paths in labels.items())
+            ratio = k / (a * math.exp(-e_r / t) * AVOGADRO)
+            if not 1 / MEASURED_SPREAD <= ratio <= MEASURED_SPREAD:
+                out.append("OH + %s: %.2f times the measured rate at %.0f K" % (molecule, ratio, t))
+    return out
+
+
 def ordering_problems(macros, lists):
     """Orderings at 700 K that chemistry demands; labels absent from the table are skipped."""
     out = []
@@ -362,7 +396,7 @@ def main():
     else:
         print("rxn_site.dat not found: site-dependent labels not checked")
     missing = sorted(labels - set(macros))
-    problems += rate_problems(macros) + ordering_problems(macros, lists)
+    problems += rate_problems(macros) + ordering_problems(macros, lists) + measured_problems(macros)
     for p in problems:
         print("problem:", p)
     for label in missing:

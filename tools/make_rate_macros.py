@@ -52,16 +52,18 @@ HABS_SITES = {
     "EnAllyp": ("p", 3, 91.7), "EnAllys": ("s", 2, 88.6), "EnAllyt": ("t", 1, 86.5),
     "bp": ("p", 3, 101.1), "bs": ("s", 2, 98.6), "bt": ("t", 1, 96.5),
 }
-# Alkyl C-H on a carbon next to a carbinol carbon ("b" sites, H-C-C-OH): the
-# alkyl rules, but OH abstracts these H faster. tert-butanol, whose only C-H
-# are of this kind, reacts with OH at 1.24e-10 exp(-2501 K / T) cm3/molecule/s
-# (900-1200 K, Stranic, Pang, Hanson, Golden & Bowman, J. Phys. Chem. A 117
-# (2013) 4777): 1.85 and 1.79 times the primary rule for its nine H at 900 and
-# 1200 K once the O-H site is taken off. Ethanol + OH (5.07e5 T^2.31 exp(+608
-# K / T), 20-25 % at the CH3 group at 1000 K; Stranic, Pang, Hanson, Golden &
-# Bowman, J. Phys. Chem. A 118 (2014)) gives 1.5-1.9 for its CH3 group.
-# The same factor is taken for secondary and tertiary C-H of this kind.
-OH_BETA_HYDROXYL = 1.8
+# Alkyl C-H on a carbon next to a carbinol carbon ("b" sites, H-C-C-OH): a
+# factor on OH's alkyl rules, 1 since those rules follow the measured alkane
+# rates (OH_RULE below). tert-butanol, whose only C-H are of this kind, reacts
+# with OH at 1.24e-10 exp(-2501 K / T) cm3/molecule/s (900-1200 K, Stranic,
+# Pang, Hanson, Golden & Bowman, J. Phys. Chem. A 117 (2013) 4777): 0.90 and
+# 1.10 times the primary rule for its nine H at 900 and 1200 K once the O-H
+# site is taken off. Ethanol + OH (5.07e5 T^2.31 exp(+608 K / T), 20-25 % at
+# the CH3 group at 1000 K; Stranic, Pang, Hanson, Golden & Bowman, J. Phys.
+# Chem. A 118 (2014)) gives 0.8-1.0 for its CH3 group, and the rules give
+# its total within 15 % (0.87 at 1000 K). (Against the former, iso-octane
+# based OH rules, half the measured alkane rates, this factor was 1.8.)
+OH_BETA_HYDROXYL = 1.0
 BETA_HYDROXYL_SITES = ("bp", "bs", "bt")
 # Allylic C-H of enols (C-C=C-OH): the bond enthalpies that this library's
 # group values give to the C-H of the enols of propanal and butanal (91.7, 88.6
@@ -101,8 +103,21 @@ ALPHA_O2 = 1.0
 # ------------------------------------------------------------------ rate rules
 
 # H abstraction per H atom from alkane C-H, (A, n, E):
-#  OH, HO2, O2, CH3O: Curran et al., Combust. Flame 129 (2002) 253, iso-octane
-#   rules (OH after Cohen's structure-activity rules);
+#  HO2, O2, CH3O: Curran et al., Combust. Flame 129 (2002) 253, iso-octane
+#   rules;
+#  OH: the propane, n-butane and isobutane rates of the LLNL iso-octane
+#   mechanism (Mehl, Curran, Pitz & Westbrook; Debian's openfoam-examples,
+#   ic8h18 case) per H: C3H8 + OH = NC3H7 + H2O 1.054e10 T^0.97 exp(-1.586
+#   kcal/mol / RT) for six H, = IC3H7 + H2O 4.67e7 T^1.61 exp(+0.035) for two
+#   (n-butane's four secondary H have the same per H), IC4H10 + OH = TC4H9 +
+#   H2O 2.925e4 T^2.531 exp(+1.659) for one. They give the measured OH +
+#   alkane rates of Sivaramakrishnan & Michael, J. Phys. Chem. A 113 (2009)
+#   5047 (shock tube, 800-1300 K): n-heptane 2.48e-10 exp(-1927 K / T)
+#   cm3/molecule/s, 0.89-0.99 times at 850-1200 K; n-pentane, 2,3-dimethyl-
+#   butane and 2,2,3,3-tetramethylbutane within 20 % (check_rate_labels.py
+#   checks them). The iso-octane rules used before (Curran et al. 2002, after
+#   Cohen; 2.922e6 T^1.8 exp(-1.431), 4.5e5 T^2 exp(+1.133), 1.7e6 T^1.9
+#   exp(+1.45) per H) gave half the measured n-heptane rate;
 #  H, O, CH3: Tsang, J. Phys. Chem. Ref. Data 17 (1988) 887 (propane, primary
 #   and secondary) and 19 (1990) 1 (isobutane, tertiary);
 #  CH3OO and RO2 take the Curran et al. 2002 HO2 rule, as they do;
@@ -133,8 +148,18 @@ HO2_RULE = {"p": (5.60e12, 0.0, 20440), "s": (5.60e12, 0.0, 17690), "t": (2.80e1
 HO2_ALPHA_OH = (3.0e12, 0.0, 16000)
 HO2_ALPHA_OH_BDE = 95.8
 HO2_RULE_AB_INITIO = {"p": (6.8, 3.59, 17160), "s": (31.6, 3.37, 13720), "t": (433.2, 3.01, 12090)}
+OH_RULE = {"p": (1.054e10 / 6, 0.97, 1586), "s": (4.67e7 / 2, 1.61, -35), "t": (2.925e4, 2.531, -1659)}
+# OH with allylic C-H, per H: propene's and 1-butene's rates of the same LLNL
+# iso-octane mechanism, C3H6 + OH = C3H5-A + H2O 3.12e6 T^2 exp(+0.298
+# kcal/mol / RT) for three H (primary allylic, 88.8 kcal/mol) and C4H8-1 + OH
+# = C4H71-3 + H2O 2.764e4 T^2.64 exp(+1.919) for two (secondary, 85.6); other
+# allylic sites (tertiary, enols) shifted from them by the bond enthalpy as
+# the other sites are. The alkyl rules with the full allylic shift would give
+# 3-4 times these rates at 850 K.
+OH_ALLYLIC = {"p": (3.12e6 / 3, 2.0, -298), "s": (2.764e4 / 2, 2.64, -1919)}
+OH_ALLYLIC_BDE = {"p": 88.8, "s": 85.6}
 HABS_RULES = {
-    "OH": {"p": (2.922e6, 1.80, 1431), "s": (4.50e5, 2.00, -1133), "t": (1.70e6, 1.90, -1450)},
+    "OH": OH_RULE,
     "H": {"p": (2.217e5, 2.54, 6756), "s": (6.50e5, 2.40, 4471), "t": (6.02e5, 2.40, 2583)},
     "O": {"p": (3.217e4, 2.68, 3716), "s": (2.385e4, 2.71, 2106), "t": (1.57e5, 2.50, 1110)},
     "HO2": HO2_RULE_AB_INITIO,
@@ -375,6 +400,11 @@ def habs_rate(reagent, site):
     if reagent == "OH" and site in BETA_HYDROXYL_SITES:
         a *= OH_BETA_HYDROXYL
     alpha = ALPHA_O2 if reagent == "O2" else ALPHA_SITE
+    if reagent == "OH" and site.lstrip("En").startswith("Ally"):
+        # allylic C-H from the measured allylic rules, not from the alkyl ones
+        anchor = "s" if base == "t" else base
+        a, n, e = OH_ALLYLIC[anchor]
+        return n_h * a, n, e + ALPHA_SITE * (bde - OH_ALLYLIC_BDE[anchor]) * 1000
     e += site_shift(alpha, bde, base)
     if reagent == "O2" and site in O2_FROM_ENTHALPY:
         e = max(e, (bde - HO2_H_BOND) * 1000 + O2_INTRINSIC)
@@ -430,8 +460,12 @@ def families(tune):
         out.extend(line(*row) for row in rows)
 
     family(["H abstraction, per site with all its H atoms, label Habs/by-<reagent>/<site>.",
-            "Per-H rules for primary, secondary and tertiary alkane C-H: OH, O2 and CH3O",
-            "of Curran et al., Combust. Flame 129 (2002) 253, CH3OO and RO2 with their",
+            "Per-H rules for primary, secondary and tertiary alkane C-H: OH of propane,",
+            "n-butane and isobutane in the LLNL iso-octane mechanism (Mehl, Curran, Pitz",
+            "& Westbrook; measured alkane + OH rates of Sivaramakrishnan & Michael, J.",
+            "Phys. Chem. A 113 (2009) 5047 within 20 %), OH with allylic C-H from its",
+            "propene and 1-butene rates; O2 and CH3O of Curran et al., Combust. Flame",
+            "129 (2002) 253, CH3OO and RO2 with their",
             "HO2 rule; HO2 of Aguilera-Iparraguirre, Curran, Klopper & Simmie, J. Phys.",
             "Chem. A 112 (2008) 7047 (n-butane and isobutane, as in the LLNL iso-octane",
             "mechanism); H, O and CH3 of Tsang, J. Phys. Chem. Ref. Data 17",
