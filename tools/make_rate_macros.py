@@ -149,15 +149,16 @@ HO2_ALPHA_OH = (3.0e12, 0.0, 16000)
 HO2_ALPHA_OH_BDE = 95.8
 HO2_RULE_AB_INITIO = {"p": (6.8, 3.59, 17160), "s": (31.6, 3.37, 13720), "t": (433.2, 3.01, 12090)}
 OH_RULE = {"p": (1.054e10 / 6, 0.97, 1586), "s": (4.67e7 / 2, 1.61, -35), "t": (2.925e4, 2.531, -1659)}
-# OH with allylic C-H, per H: propene's and 1-butene's rates of the same LLNL
-# iso-octane mechanism, C3H6 + OH = C3H5-A + H2O 3.12e6 T^2 exp(+0.298
-# kcal/mol / RT) for three H (primary allylic, 88.8 kcal/mol) and C4H8-1 + OH
-# = C4H71-3 + H2O 2.764e4 T^2.64 exp(+1.919) for two (secondary, 85.6); other
-# allylic sites (tertiary, enols) shifted from them by the bond enthalpy as
-# the other sites are. The alkyl rules with the full allylic shift would give
-# 3-4 times these rates at 850 K.
-OH_ALLYLIC = {"p": (3.12e6 / 3, 2.0, -298), "s": (2.764e4 / 2, 2.64, -1919)}
-OH_ALLYLIC_BDE = {"p": 88.8, "s": 85.6}
+# The allylic sites stay shifted from these rules. An alkene that is not a
+# fuel reacts only at its best allylic site (one channel per reagent), so that
+# site's rate stands for the alkene's whole consumption by OH: 2-heptene + OH
+# comes out 1.7e13 cm3/mol/s at 850 K, as the total of the LLNL n-heptane
+# mechanism (1.66e13, abstraction and addition). The per-site allylic rates of
+# propene and 1-butene in the LLNL iso-octane mechanism (3.12e6 T^2 exp(+0.298
+# kcal/mol / RT) for three H, 2.764e4 T^2.64 exp(+1.919) for two) would give
+# 4.7e12 and leave n-heptane's heptenes a third of their OH sink (tried:
+# Gauthier 2004 at 20 bar 2.63 -> 3.10). A fuel alkene, whose sites all react,
+# gets allylic channels 3-4 times those per-site rates at 850 K.
 HABS_RULES = {
     "OH": OH_RULE,
     "H": {"p": (2.217e5, 2.54, 6756), "s": (6.50e5, 2.40, 4471), "t": (6.02e5, 2.40, 2583)},
@@ -400,11 +401,6 @@ def habs_rate(reagent, site):
     if reagent == "OH" and site in BETA_HYDROXYL_SITES:
         a *= OH_BETA_HYDROXYL
     alpha = ALPHA_O2 if reagent == "O2" else ALPHA_SITE
-    if reagent == "OH" and site.lstrip("En").startswith("Ally"):
-        # allylic C-H from the measured allylic rules, not from the alkyl ones
-        anchor = "s" if base == "t" else base
-        a, n, e = OH_ALLYLIC[anchor]
-        return n_h * a, n, e + ALPHA_SITE * (bde - OH_ALLYLIC_BDE[anchor]) * 1000
     e += site_shift(alpha, bde, base)
     if reagent == "O2" and site in O2_FROM_ENTHALPY:
         e = max(e, (bde - HO2_H_BOND) * 1000 + O2_INTRINSIC)
@@ -463,9 +459,8 @@ def families(tune):
             "Per-H rules for primary, secondary and tertiary alkane C-H: OH of propane,",
             "n-butane and isobutane in the LLNL iso-octane mechanism (Mehl, Curran, Pitz",
             "& Westbrook; measured alkane + OH rates of Sivaramakrishnan & Michael, J.",
-            "Phys. Chem. A 113 (2009) 5047 within 20 %), OH with allylic C-H from its",
-            "propene and 1-butene rates; O2 and CH3O of Curran et al., Combust. Flame",
-            "129 (2002) 253, CH3OO and RO2 with their",
+            "Phys. Chem. A 113 (2009) 5047 within 20 %); O2 and CH3O of Curran et al.,",
+            "Combust. Flame 129 (2002) 253, CH3OO and RO2 with their",
             "HO2 rule; HO2 of Aguilera-Iparraguirre, Curran, Klopper & Simmie, J. Phys.",
             "Chem. A 112 (2008) 7047 (n-butane and isobutane, as in the LLNL iso-octane",
             "mechanism); H, O and CH3 of Tsang, J. Phys. Chem. Ref. Data 17",
