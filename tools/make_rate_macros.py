@@ -192,8 +192,8 @@ HABS_REAGENT_SITES = {
 #  5-membered ring (1,4 shift): CBS-QB3 rules with hindered rotors of Sharma,
 #   Raman & Green, J. Phys. Chem. A 114 (2010) 5689 (figures as tabulated in
 #   the RMG kinetics database, R4H_SSS_OOCsCs), no tunnelling;
-#  6- to 8-membered rings (1,5 to 1,7 shifts), primary and secondary C-H: the
-#   per-H values of the LLNL n-heptane mechanism (Curran, Gaffuri, Pitz &
+#  6- to 8-membered rings (1,5 to 1,7 shifts), secondary C-H and the A of
+#   primary C-H: the per-H values of the LLNL n-heptane mechanism (Curran, Gaffuri, Pitz &
 #   Westbrook, Combust. Flame 114 (1998) 149, revised release, as shipped in
 #   Debian's openfoam-examples): 2-heptylperoxy to 4-hydroperoxy-2-heptyl is
 #   2 x 2.48e11 exp(-22.15 kcal/mol / RT); 4-heptylperoxy to
@@ -203,12 +203,26 @@ HABS_REAGENT_SITES = {
 #   shifts are 5-40 times slower than the LLNL ones, hence their use above);
 #  tertiary C-H of 6- to 8-membered rings: the secondary rule with Ea lowered by
 #   the secondary-to-tertiary step of Curran et al. 1998 (1.75, 2.0, 2.0
-#   kcal/mol).
+#   kcal/mol);
+#  primary C-H of 6- to 8-membered rings: the secondary rule with Ea raised by
+#   the primary-to-secondary step of the Curran et al. rule table (CURRAN_SHIFT
+#   below: 24.4 against 20.85, 22.35 against 19.05, 25.55 against 22.05
+#   kcal/mol), the rules of the LLNL iso-octane mechanism (Curran, Gaffuri,
+#   Pitz & Westbrook, Combust. Flame 129 (2002) 253; e.g. its AC8H17O2 =
+#   AC8H16OOH-D, six primary H through an 8-membered ring, 1.172e9
+#   exp(-25.15 kcal/mol / RT)). The n-heptane release's 1.75 kcal/mol step left
+#   primary C-H donors, 15 of iso-octane's 18 H, about 20 times faster than
+#   those rules at 800 K; the CBS-QB3 1,4 shifts above differ by 2.6 kcal/mol
+#   in effective activation energy at 800 K.
+PRIMARY_STEP = {6: 3550, 7: 3300, 8: 3500}
 RO2_SHIFT = {
     5: {"p": (1.99e11, 0.15, 34210), "s": (2.00e8, 1.10, 30090), "t": (2.64e9, 0.78, 27110)},
-    6: {"p": (2.473e11, 0.0, 23900), "s": (2.48e11, 0.0, 22150), "t": (2.48e11, 0.0, 20400)},
-    7: {"p": (2.06e10, 0.0, 21100), "s": (2.065e10, 0.0, 19350), "t": (2.065e10, 0.0, 17350)},
-    8: {"p": (1.717e9, 0.0, 23900), "s": (1.72e9, 0.0, 22150), "t": (1.72e9, 0.0, 20150)},
+    6: {"p": (2.473e11, 0.0, 22150 + PRIMARY_STEP[6]), "s": (2.48e11, 0.0, 22150),
+        "t": (2.48e11, 0.0, 20400)},
+    7: {"p": (2.06e10, 0.0, 19350 + PRIMARY_STEP[7]), "s": (2.065e10, 0.0, 19350),
+        "t": (2.065e10, 0.0, 17350)},
+    8: {"p": (1.717e9, 0.0, 22150 + PRIMARY_STEP[8]), "s": (1.72e9, 0.0, 22150),
+        "t": (1.72e9, 0.0, 20150)},
 }
 
 # The Curran et al. 1998 rules per H (A, Ea by donor class) by ring size: the
@@ -578,9 +592,10 @@ def families(tune):
             "donor: 5-membered rings after Sharma, Raman & Green, J. Phys. Chem. A 114",
             "(2010) 5689; 6- to 8-membered rings after the LLNL n-heptane mechanism",
             "(Curran et al., Combust. Flame 114 (1998) 149, revised release), tertiary",
-            "C-H with the Curran et al. 1998 secondary-to-tertiary Ea step; allylic,",
-            "oxygen-bearing and aldehydic donors shifted as the H abstractions (0.25 of",
-            "the bond-enthalpy difference)."],
+            "C-H with the Curran et al. 1998 secondary-to-tertiary Ea step, primary C-H",
+            "with the primary-to-secondary step of the LLNL iso-octane rules (Curran et",
+            "al., Combust. Flame 129 (2002) 253); allylic, oxygen-bearing and aldehydic",
+            "donors shifted as the H abstractions (0.25 of the bond-enthalpy difference)."],
            rows)
 
     rows = []
