@@ -440,6 +440,22 @@ def site_shift(alpha, bde, base):
     return alpha * (bde - ALKYL_BDE[base]) * 1000
 
 
+# Primary and secondary allylic C-H with OH and O2, per H: the LLNL iso-octane
+# mechanism (Mehl, Curran, Pitz & Westbrook), C3H6 + OH = C3H5-A + H2O
+# (3.12e6 T^2 exp(+298 cal/mol / RT), three H), C4H8-1 + OH = C4H71-3 + H2O
+# (2.764e4 T^2.64 exp(+1919 / RT), two H), C3H6 + O2 = C3H5-A + HO2 (4.0e12
+# exp(-39900 / RT), three H; also the base mechanism's rate) and C4H8-1 + O2 =
+# C4H71-3 + HO2 (2.0e13 exp(-37190 / RT), two H). The bond-enthalpy shifts
+# from the alkane rules (0.25 for OH, 1.0 for O2) gave 3-4 times (OH) and 2-10
+# times (O2) these rates at 800-1000 K.
+ALLYLIC_LLNL = {
+    ("OH", "Allyp"): (3.12e6 / 3, 2.0, -298.0),
+    ("OH", "Allys"): (2.764e4 / 2, 2.64, -1919.0),
+    ("O2", "Allyp"): (4.0e12 / 3, 0.0, 39900.0),
+    ("O2", "Allys"): (2.0e13 / 2, 0.0, 37190.0),
+}
+
+
 def habs_rate(reagent, site):
     base, n_h, bde = HABS_SITES[site]
     if reagent == "HO2" and site in ("ap", "as"):
@@ -452,6 +468,8 @@ def habs_rate(reagent, site):
     e += site_shift(alpha, bde, base)
     if reagent == "O2" and site in O2_FROM_ENTHALPY:
         e = max(e, (bde - HO2_H_BOND) * 1000 + O2_INTRINSIC)
+    if (reagent, site) in ALLYLIC_LLNL:
+        a, n, e = ALLYLIC_LLNL[(reagent, site)]
     return n_h * a, n, e
 
 
@@ -523,7 +541,9 @@ def families(tune):
             "101.1/98.6/96.5 kcal/mol. O2 with the allylic C-H of enols: Ea the reaction",
             "enthalpy (H-O2 bond of HO2 49.17 kcal/mol) + 0.5 kcal/mol, the reverse",
             "being almost barrierless (Ingham, Walker & Woolford, Proc. Combust. Inst.",
-            "25 (1994) 767)."],
+            "25 (1994) 767). OH and O2 with primary and secondary allylic C-H instead:",
+            "C3H6 + OH/O2 = C3H5-A and C4H8-1 + OH/O2 = C4H71-3 of the LLNL iso-octane",
+            "mechanism (Mehl, Curran, Pitz & Westbrook), per H."],
            [("Habs/by-%s/%s" % (reagent, site),) + habs_rate(reagent, site)
             for reagent, sites in HABS_REAGENT_SITES.items() for site in sites])
 
@@ -664,17 +684,19 @@ def families(tune):
     for ring in range(5, 9):
         a, ea = CURRAN_SHIFT[ring]
         for code_a in "pst":
-            rows.append(("Isom/O2QOOH/%d%sp" % (ring, code_a), 2 * a, 0, ea["s"] - 3000))
+            rows.append(("Isom/O2QOOH/%d%sp" % (ring, code_a), 2 * a, 0, ea["p"] - 3000))
             rows.append(("Isom/O2QOOH/%d%ss" % (ring, code_a), a, 0, ea["t"] - 3000))
     for ring in range(5, 10):
         a, ea = CURRAN_SHIFT[ring]
         if ring == 9:
-            rows.append(("Isom/O2QOOH/9p", 2 * a, 0, ea["s"] - 3000))
+            rows.append(("Isom/O2QOOH/9p", 2 * a, 0, ea["p"] - 3000))
             rows.append(("Isom/O2QOOH/9s", a, 0, ea["t"] - 3000))
         rows.append(("Isom/O2QOOH/%dAp" % ring, 2 * a, 0, ea["s"] - 6000))
         rows.append(("Isom/O2QOOH/%dAs" % ring, a, 0, ea["t"] - 6000))
     family(["O2QOOH = ketohydroperoxide + OH (second H shift, written as one step):",
-            "Curran et al. 2002 rule, per hydroperoxide carbon with all its H atoms."], rows)
+            "Curran et al. 2002 rule, per hydroperoxide carbon with all its H atoms;",
+            "Ea of the class of the hydroperoxide carbon for -CH2OOH (primary) as in",
+            "C4H8OOH1-3O2 = NC4KET13 + OH of the LLNL iso-octane mechanism."], rows)
 
     rows = []
     for ring in range(7, 11):
