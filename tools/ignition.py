@@ -72,7 +72,7 @@ import numpy as np
 # within 0.4 % for n-heptane/air at 700-1250 K and argon-diluted 2-butanol at
 # 1460 K, at a third of the reference's cost; rtol 1e-5 and atol 1e-10 are
 # already 5 % off at 700 K (the two-stage ignition).
-VERSION = 7  # of the reactor set-up and the criteria: part of cached results' keys
+VERSION = 8  # of the reactor set-up and the criteria: part of cached results' keys
 RTOL = 1e-6
 ATOL = 1e-12
 MAX_STEPS = 200000  # solver steps before a run is given up as failed
@@ -82,6 +82,7 @@ BURNT = 0.9  # past this part, with the steepest rise behind, a run may end
 AFTER_IGNITION = 1.5  # an OH peak is followed at most to this multiple of the ignition time
 
 CRITERIA = ("T-rise", "T-dmax", "p-dmax", "OH-max", "OH-dmax", "OH-halfmax", "CH-max")
+RATE_CRITERIA = ("T-dmax", "p-dmax", "OH-dmax")
 R_GAS = 8314.462618  # J/(kmol K)
 
 
@@ -254,7 +255,15 @@ def delay_from_trace(trace, criterion, T0, T_eq):
     series = {"T-dmax": "dTdt", "p-dmax": "dpdt", "OH-max": "OH", "OH-dmax": "dOHdt",
               "OH-halfmax": "OH", "CH-max": "CH"}[criterion]
     y = trace[series]
-    i = start + int(np.argmax(y[start:]))
+    end = len(t)
+    if criterion in RATE_CRITERIA:
+        # the steepest rise belongs to the ignition, which is over once the
+        # mixture has made most of its temperature rise; a slow lean burn
+        # can throw a larger spike of a rate later on
+        done = np.nonzero(T >= T0 + BURNT * rise)[0]
+        if len(done) and done[0] >= start:
+            end = done[0] + 1
+    i = start + int(np.argmax(y[start:end]))
     if criterion == "OH-max" and y[-1] >= 0.98 * y[i]:
         # no OH peak: in a lean mixture OH goes on rising towards its
         # equilibrium after the ignition; its steepest rise marks the ignition

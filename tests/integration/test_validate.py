@@ -190,6 +190,17 @@ class Criteria(unittest.TestCase):
         for criterion in ("OH-max", "OH-halfmax"):
             self.assertAlmostEqual(ignition.delay_from_trace(tr, criterion, 1100.0, 2500.0) * 1e3, 1.0, delta=0.02)
 
+    def test_late_spike_after_a_slow_burn(self):
+        # very lean: ignition at 1 ms heats by 200 K; the burn-out creeps on
+        # and at 4 ms, with the rise all but made, a rate spikes twice as high
+        t = np.linspace(0, 5e-3, 2000)
+        T = 860 + 200 / (1 + np.exp(-(t - 1e-3) / 5e-5)) + 10 * t / 5e-3
+        spike = np.exp(-((t - 1e-3) / 5e-5) ** 2) + 2 * np.exp(-((t - 4e-3) / 2e-6) ** 2)
+        tr = trace(t, T, dTdt=spike, dpdt=spike, dOHdt=spike, OH=np.cumsum(spike))
+        for criterion in ("T-dmax", "p-dmax", "OH-dmax"):
+            self.assertAlmostEqual(ignition.delay_from_trace(tr, criterion, 860.0, 1100.0) * 1e3, 1.0,
+                                   delta=0.01, msg=criterion)
+
     def test_no_ignition(self):
         t = np.linspace(0, 1e-2, 50)
         tr = trace(t, 1000 + 300 * t / 1e-2, dpdt=np.ones(50), OH=t)  # 300 K of a 1900 K rise
