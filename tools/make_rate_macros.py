@@ -440,19 +440,24 @@ def site_shift(alpha, bde, base):
     return alpha * (bde - ALKYL_BDE[base]) * 1000
 
 
-# Primary and secondary allylic C-H with OH and O2, per H: the LLNL iso-octane
-# mechanism (Mehl, Curran, Pitz & Westbrook), C3H6 + OH = C3H5-A + H2O
-# (3.12e6 T^2 exp(+298 cal/mol / RT), three H), C4H8-1 + OH = C4H71-3 + H2O
-# (2.764e4 T^2.64 exp(+1919 / RT), two H), C3H6 + O2 = C3H5-A + HO2 (4.0e12
-# exp(-39900 / RT), three H; also the base mechanism's rate) and C4H8-1 + O2 =
-# C4H71-3 + HO2 (2.0e13 exp(-37190 / RT), two H). The bond-enthalpy shifts
-# from the alkane rules (0.25 for OH, 1.0 for O2) gave 3-4 times (OH) and 2-10
-# times (O2) these rates at 800-1000 K.
+# Primary and secondary allylic C-H with OH, O2 and HO2, per H: the LLNL
+# iso-octane mechanism (Mehl, Curran, Pitz & Westbrook), C3H6 + OH = C3H5-A +
+# H2O (3.12e6 T^2 exp(+298 cal/mol / RT), three H), C4H8-1 + OH = C4H71-3 +
+# H2O (2.764e4 T^2.64 exp(+1919 / RT), two H), C3H6 + O2 = C3H5-A + HO2
+# (4.0e12 exp(-39900 / RT), three H; also the base mechanism's rate), C4H8-1 +
+# O2 = C4H71-3 + HO2 (2.0e13 exp(-37190 / RT), two H), C3H6 + HO2 = C3H5-A +
+# H2O2 (2.7e4 T^2.5 exp(-12340 / RT), three H) and C4H8-1 + HO2 = C4H71-3 +
+# H2O2 (4.82e3 T^2.55 exp(-10530 / RT), two H). The bond-enthalpy shifts from
+# the alkane rules (0.25 for OH and HO2, 1.0 for O2) gave 3-4 times (OH), 2-10
+# times (O2) and, at a secondary site, 3.4-3.9 times (HO2) these rates at
+# 800-1000 K.
 ALLYLIC_LLNL = {
     ("OH", "Allyp"): (3.12e6 / 3, 2.0, -298.0),
     ("OH", "Allys"): (2.764e4 / 2, 2.64, -1919.0),
     ("O2", "Allyp"): (4.0e12 / 3, 0.0, 39900.0),
     ("O2", "Allys"): (2.0e13 / 2, 0.0, 37190.0),
+    ("HO2", "Allyp"): (2.7e4 / 3, 2.5, 12340.0),
+    ("HO2", "Allys"): (4.82e3 / 2, 2.55, 10530.0),
 }
 
 
@@ -541,9 +546,9 @@ def families(tune):
             "101.1/98.6/96.5 kcal/mol. O2 with the allylic C-H of enols: Ea the reaction",
             "enthalpy (H-O2 bond of HO2 49.17 kcal/mol) + 0.5 kcal/mol, the reverse",
             "being almost barrierless (Ingham, Walker & Woolford, Proc. Combust. Inst.",
-            "25 (1994) 767). OH and O2 with primary and secondary allylic C-H instead:",
-            "C3H6 + OH/O2 = C3H5-A and C4H8-1 + OH/O2 = C4H71-3 of the LLNL iso-octane",
-            "mechanism (Mehl, Curran, Pitz & Westbrook), per H."],
+            "25 (1994) 767). OH, O2 and HO2 with primary and secondary allylic C-H",
+            "instead: C3H6 + OH/O2/HO2 = C3H5-A and C4H8-1 + OH/O2/HO2 = C4H71-3 of the",
+            "LLNL iso-octane mechanism (Mehl, Curran, Pitz & Westbrook), per H."],
            [("Habs/by-%s/%s" % (reagent, site),) + habs_rate(reagent, site)
             for reagent, sites in HABS_REAGENT_SITES.items() for site in sites])
 
