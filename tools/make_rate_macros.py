@@ -475,6 +475,11 @@ def habs_rate(reagent, site):
         e = max(e, (bde - HO2_H_BOND) * 1000 + O2_INTRINSIC)
     if (reagent, site) in ALLYLIC_LLNL:
         a, n, e = ALLYLIC_LLNL[(reagent, site)]
+    elif site == "Allyt" and (reagent, "Allys") in ALLYLIC_LLNL:
+        # no evaluated tertiary prototype: the secondary allylic rate per H,
+        # shifted by the bond enthalpy as the alkyl sites are
+        a, n, e = ALLYLIC_LLNL[(reagent, "Allys")]
+        e += alpha * (bde - HABS_SITES["Allys"][2]) * 1000
     return n_h * a, n, e
 
 
@@ -548,7 +553,8 @@ def families(tune):
             "being almost barrierless (Ingham, Walker & Woolford, Proc. Combust. Inst.",
             "25 (1994) 767). OH, O2 and HO2 with primary and secondary allylic C-H",
             "instead: C3H6 + OH/O2/HO2 = C3H5-A and C4H8-1 + OH/O2/HO2 = C4H71-3 of the",
-            "LLNL iso-octane mechanism (Mehl, Curran, Pitz & Westbrook), per H."],
+            "LLNL iso-octane mechanism (Mehl, Curran, Pitz & Westbrook), per H; tertiary",
+            "allylic C-H the secondary one shifted by the bond enthalpy."],
            [("Habs/by-%s/%s" % (reagent, site),) + habs_rate(reagent, site)
             for reagent, sites in HABS_REAGENT_SITES.items() for site in sites])
 
