@@ -341,6 +341,17 @@ def ordering_problems(macros, lists):
             if fast in h_of and slow in h_of:
                 faster("Habs/by-%s/%s" % (reagent, fast), "Habs/by-%s/%s" % (reagent, slow),
                        h_of[fast], h_of[slow])
+    # A tertiary allylic C-H gains on a secondary one what a tertiary alkyl C-H
+    # gains on a secondary one (bond enthalpies 2.1 and 2.0-2.5 kcal/mol apart),
+    # within a factor 2 per H.
+    for reagent in {r for r, _ in reagents}:
+        names = ["Habs/by-%s/%s" % (reagent, site) for site in ("Allyt", "Allys", "t", "s")]
+        if all(name in macros for name in names) and all(site in h_of for site in ("Allyt", "Allys", "t", "s")):
+            per_h = [arrhenius(macros[name], T_ORDER) / h_of[name.rsplit("/", 1)[1]] for name in names]
+            allylic, alkyl = per_h[0] / per_h[1], per_h[2] / per_h[3]
+            if allylic > 2 * alkyl:
+                out.append("Habs/by-%s/Allyt: %.3g times Allys per H at 700 K, the alkyl sites %.3g"
+                           % (reagent, allylic, alkyl))
     # Alkyl donors of the H shifts: the Isom entries with the pattern of the
     # primary, secondary and tertiary C-H sites of the Habs list.
     habs_pattern = {site.name: site.pattern for site in habs}
