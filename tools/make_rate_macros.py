@@ -691,7 +691,12 @@ def families(tune):
     rows = []
     # Second H shift of O2QOOH to a ketohydroperoxide + OH: the RO2 rule for the
     # H on the hydroperoxide carbon with Ea lowered by 3 kcal/mol (Curran 2002);
-    # allylic H a further 3 kcal/mol lower.
+    # allylic H a further 3 kcal/mol lower. A -CH(OOH)- carbon takes the
+    # tertiary Ea, one class up: that keeps the step at 0.67 times the LLNL
+    # n-heptane mechanism's C7H14OOH2-4O2 = NC7KET24 + OH (1.238e11
+    # exp(-19.15 kcal/mol / RT)) at 800 K, on which the n-heptane calibration
+    # rests; the secondary Ea (0.23 times) is assessed in
+    # docs/chemistry-validation.md.
     for ring in range(5, 9):
         a, ea = CURRAN_SHIFT[ring]
         for code_a in "pst":
@@ -707,7 +712,9 @@ def families(tune):
     family(["O2QOOH = ketohydroperoxide + OH (second H shift, written as one step):",
             "Curran et al. 2002 rule, per hydroperoxide carbon with all its H atoms;",
             "Ea of the class of the hydroperoxide carbon for -CH2OOH (primary) as in",
-            "C4H8OOH1-3O2 = NC4KET13 + OH of the LLNL iso-octane mechanism."], rows)
+            "C4H8OOH1-3O2 = NC4KET13 + OH of the LLNL iso-octane mechanism; -CH(OOH)-",
+            "one class up (tertiary Ea), near C7H14OOH2-4O2 = NC7KET24 + OH of the LLNL",
+            "n-heptane mechanism (Curran et al. 1998, revised release)."], rows)
 
     rows = []
     for ring in range(7, 11):
