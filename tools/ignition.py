@@ -157,10 +157,25 @@ def convert(folder, base, yaml_path=None):
     return yaml_path
 
 
-def load(yaml_path):
+def load(yaml_path, strict=True):
     """The mechanism as a Cantera Solution. Cantera checks it further as it
     loads (undeclared duplicate reactions, thermo discontinuities); any
-    warning is raised as MechanismError like an error."""
+    warning is raised as MechanismError like an error. strict=False lets
+    the warnings pass (a published mechanism whose polynomials jump at their
+    common temperature); load_warnings() lists them."""
+    gas, problems = _load(yaml_path)
+    if problems and strict:
+        raise MechanismError("Cantera warns on %s:\n%s" % (yaml_path, "\n".join(problems)))
+    return gas
+
+
+def load_warnings(yaml_path):
+    """Cantera's warnings on loading the mechanism (an empty list for a clean
+    one); MechanismError when Cantera rejects it."""
+    return _load(yaml_path)[1]
+
+
+def _load(yaml_path):
     import cantera as ct
 
     with warnings.catch_warnings(record=True) as caught:
@@ -169,10 +184,15 @@ def load(yaml_path):
             gas = ct.Solution(yaml_path)
         except ct.CanteraError as err:
             raise MechanismError("Cantera rejects %s:\n%s" % (yaml_path, err)) from None
-    problems = [str(w.message) for w in caught if not issubclass(w.category, DeprecationWarning)]
-    if problems:
-        raise MechanismError("Cantera warns on %s:\n%s" % (yaml_path, "\n".join(problems)))
-    return gas
+    return gas, [str(w.message).strip() for w in caught if not issubclass(w.category, DeprecationWarning)]
+
+
+def species_index(gas, name):
+    """Index of the species called name in any letter case; None if absent."""
+    for i, species in enumerate(gas.species_names):
+        if species.upper() == name.upper():
+            return i
+    return None
 
 
 # --------------------------------------------------------------------------
@@ -354,8 +374,8 @@ def simulate(gas, T, P, composition, criterion="T-rise", t_end=0.1, rtol=RTOL, a
     x = mole_fractions(gas, composition)
     T_eq = equilibrium_temperature(gas, T, P, x)
     result.T_eq = T_eq
-    i_oh = gas.species_index("OH") if "OH" in gas.species_names else None
-    i_ch = gas.species_index("CH") if "CH" in gas.species_names else None
+    i_oh = species_index(gas, "OH")
+    i_ch = species_index(gas, "CH")
     try:
         reactor = ct.IdealGasReactor(gas, clone=False)
     except TypeError:  # Cantera before 3.1 always shares the phase

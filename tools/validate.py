@@ -32,6 +32,14 @@ medians and worst factors (screen_points).
 Simulations are cached by a hash of the mechanism and the conditions, so a
 rerun simulates only what changed.
 
+--mechanism NAME=YAML:SPECIES runs a mechanism from elsewhere (a Cantera YAML
+file, such as a published mechanism converted by ck2yaml) for the fuel NAME of
+the data instead of building one, SPECIES being the fuel's name in it; the
+same series, reactor and criteria then measure it as a yardstick. Species
+names match in any letter case; Cantera's warnings on loading it (published
+polynomials that jump at their common temperature) are listed in the summary,
+not refused as they are for the project's own mechanisms.
+
 The data file (tab-separated, '#' comment lines, the last of which names the
 columns): set, apparatus, T_K, P_bar, phi, fuel_x (name=mole fraction),
 x_O2, diluent and x_diluent (';'-separated), tau_us, target, type, doi.
@@ -355,6 +363,9 @@ class Mechanism:
     digest: str = ""
     error: str = ""
     seconds: float = 0.0
+    strict: bool = True  # Cantera's load warnings are errors (the project's own mechanisms)
+    source: str = ""  # a mechanism from elsewhere: its file, for the summary
+    warnings: int = 0  # Cantera's load warnings on it
 
 
 def build_mechanism(label, smiles, build, lib, out):
@@ -380,6 +391,33 @@ def build_mechanism(label, smiles, build, lib, out):
     except (run_chain.ChainError, ignition.MechanismError, OSError, IndexError) as err:
         mech.error = str(err).strip() or type(err).__name__
     mech.seconds = time.time() - start
+    return mech
+
+
+def outside_mechanism(label, spec):
+    """The Mechanism for a fuel from an option value YAML:SPECIES (a Cantera
+    YAML file from elsewhere and the fuel's species name in it)."""
+    mech = Mechanism(fuel=label, strict=False)
+    path, _, species = spec.rpartition(":")
+    if not path or not species:
+        mech.error = "--mechanism %s=%s: give YAML:SPECIES" % (label, spec)
+        return mech
+    mech.source = os.path.abspath(path)
+    try:
+        with open(mech.source, "rb") as f:
+            content = f.read()
+        mech.warnings = len(ignition.load_warnings(mech.source))
+        gas = ignition.load(mech.source, strict=False)
+    except (OSError, ignition.MechanismError) as err:
+        mech.error = str(err).strip() or type(err).__name__
+        return mech
+    index = ignition.species_index(gas, species)
+    if index is None:
+        mech.error = "no species %s in %s" % (species, mech.source)
+        return mech
+    mech.yaml, mech.species = mech.source, gas.species_names[index]
+    mech.o2_demand = o2_demand(gas, mech.species)
+    mech.digest = hashlib.sha256(b"outside\n" + content).hexdigest()
     return mech
 
 
@@ -409,10 +447,10 @@ _gases = {}
 
 def simulate_task(task):
     """One reactor run in a worker: (key, Ignition fields as a dict)."""
-    key, yaml, T, P, composition, criterion, t_end = task
+    key, yaml, strict, T, P, composition, criterion, t_end = task
     try:
         if yaml not in _gases:
-            _gases[yaml] = ignition.load(yaml)
+            _gases[yaml] = ignition.load(yaml, strict)
         result = ignition.simulate(_gases[yaml], T, P * 1e5, composition, criterion, t_end)
     except Exception as err:  # a worker reports every failure, never dies of one
         result = ignition.Ignition(status="failed", criterion=criterion, message=str(err).strip()[:300])
@@ -472,7 +510,7 @@ def run_series(series, mechanisms, jobs, cache, temperature_count, log=print):
                 s.results[T] = cached
                 cached_runs.add(key)
             elif key not in tasks:
-                tasks[key] = (key, mech.yaml, T, s.P, composition, s.criterion, t_end)
+                tasks[key] = (key, mech.yaml, mech.strict, T, s.P, composition, s.criterion, t_end)
     total = len(series)
     log("%d series, %d simulations: %d to run, %d cached, %d shared by two series; %d jobs"
         % (total, len(wanted), len(tasks), len(cached_runs), len(wanted) - len(tasks) - len(cached_runs), jobs))
@@ -487,7 +525,7 @@ def run_series(series, mechanisms, jobs, cache, temperature_count, log=print):
         by_key.setdefault(key, []).append((s, T))
     if tasks:
         # the coldest runs are the longest: start them first
-        order = sorted(tasks.values(), key=lambda t: t[2])
+        order = sorted(tasks.values(), key=lambda t: t[3])
         with concurrent.futures.ProcessPoolExecutor(max_workers=jobs) as pool:
             futures = [pool.submit(simulate_task, t) for t in order]
             for future in concurrent.futures.as_completed(futures):
@@ -540,10 +578,12 @@ def report_rows(series):
     return rows
 
 
-def write_reports(series, out, seconds):
+def write_reports(series, out, seconds, notes=()):
+    """summary.txt, summary.csv and points.csv; notes are lines for the head
+    of summary.txt (the mechanisms from elsewhere)."""
     rows = report_rows(series)
     lines = ["Ignition delays: model against measurement; factor = exp|ln(model/measured)|",
-             "",
+             ""] + (list(notes) + [""] if notes else []) + [
              "%-9s %-12s %-52s %7s %5s %-10s %6s %8s %7s %7s  %s"
              % ("scope", "fuel", "set", "P/bar", "phi", "criterion", "points", "compared", "median", "worst",
                 "note")]
@@ -681,6 +721,17 @@ def parse_smiles(items):
     return out
 
 
+def parse_mechanisms(items):
+    """{fuel: "YAML:SPECIES"} from the --mechanism values."""
+    mechanisms = {}
+    for item in items:
+        name, sep, spec = item.partition("=")
+        if not sep or not name.strip() or not spec.strip():
+            raise argparse.ArgumentTypeError("--mechanism %s: give NAME=YAML:SPECIES" % item)
+        mechanisms[name.strip()] = spec.strip()
+    return mechanisms
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description="generated mechanisms against measured ignition delays")
     parser.add_argument("--data", default=DEFAULT_DATA, help="measured delays (default %(default)s)")
@@ -697,6 +748,9 @@ def main(argv):
     parser.add_argument("--out", default=os.path.join(TOP, "out", "validate"))
     parser.add_argument("--smiles", action="append", default=[], metavar="NAME=SMILES",
                         help="SMILES of a fuel name of the data")
+    parser.add_argument("--mechanism", action="append", default=[], metavar="NAME=YAML:SPECIES",
+                        help="for the fuel NAME, this Cantera YAML mechanism (its fuel species SPECIES) "
+                             "instead of the generated one (repeatable)")
     parser.add_argument("--no-cache", action="store_true", help="simulate everything again")
     parser.add_argument("--no-plots", action="store_true")
     args = parser.parse_args(argv[1:])
@@ -708,6 +762,7 @@ def main(argv):
         return 1
     try:
         smiles = parse_smiles(args.smiles)
+        outside = parse_mechanisms(args.mechanism)
         points = read_data(args.data, smiles)
         screen_points(points)
     except (OSError, ValueError, argparse.ArgumentTypeError) as err:
@@ -720,11 +775,26 @@ def main(argv):
     out = os.path.abspath(args.out)
     os.makedirs(out, exist_ok=True)
     build, lib = os.path.abspath(args.build), os.path.abspath(args.lib)
-    if not os.path.exists(os.path.join(build, "generator", "vizodaz")):
+    fuels = sorted({s.fuel for s in series})
+    unknown = sorted(set(outside) - set(fuels))
+    if unknown:
+        print("--mechanism for %s: no series of that fuel chosen (fuels: %s)" % (", ".join(unknown), ", ".join(fuels)))
+        return 1
+    if set(fuels) - set(outside) and not os.path.exists(os.path.join(build, "generator", "vizodaz")):
         print("vizodaz is not built in %s" % build)
         return 1
-    mechanisms = {}
-    for fuel in sorted({s.fuel for s in series}):
+    mechanisms, notes = {}, []
+    for fuel in fuels:
+        if fuel in outside:
+            mech = outside_mechanism(fuel, outside[fuel])
+            if mech.error:
+                print("%s: %s" % (fuel, mech.error))
+                return 1
+            notes.append("mechanism of %s: %s (from elsewhere; fuel %s; %d load warnings)"
+                         % (fuel, mech.source, mech.species, mech.warnings))
+            print(notes[-1])
+            mechanisms[fuel] = mech
+            continue
         mech = build_mechanism(fuel, fuel_smiles(fuel, smiles), build, lib, out)
         mechanisms[fuel] = mech
         if mech.error:
@@ -734,7 +804,7 @@ def main(argv):
     count = args.temperatures or (QUICK_TEMPERATURES if args.quick else TEMPERATURES)
     cache = Cache(os.path.join(out, "cache"), not args.no_cache)
     run_series(series, mechanisms, max(1, args.jobs), cache, max(1, count))
-    text = write_reports(series, out, time.time() - start)
+    text = write_reports(series, out, time.time() - start, notes)
     print()
     print(text, end="")
     if not args.no_plots:

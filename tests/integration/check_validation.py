@@ -7,7 +7,10 @@
       Cantera loads it without a warning.
   check_validation.py smoke BUILD [DATA]
       tools/validate.py on one n-heptane series at three temperatures: every
-      run ignites and every measured delay is met within a factor 5.
+      run ignites and every measured delay is met within a factor 5. The
+      same mechanism with its species renamed to lower case, given back as a
+      mechanism from elsewhere (--mechanism), gives the same delays; a
+      missing file or fuel species is refused with a message.
   check_validation.py independent BUILD [DATA]
       the same series' points, each simulated at its own temperature,
       pressure and mixture straight from the data file (no grouping, no
@@ -95,17 +98,77 @@ def check_ck2yaml(build_dir):
     return 1 if failed or not fuels else 0
 
 
-def run_harness(build_dir, data, out):
-    """tools/validate.py on the series; the rows of its points table."""
+def harness(build_dir, data, out, *extra):
+    """tools/validate.py on the series: (exit code, its output)."""
     command = [sys.executable, os.path.join(ROOT, "tools", "validate.py"), "--data", data, "--build", build_dir,
                "--out", out, "--fuel", "n-heptane", "--set", SERIES, "--temperatures", "3", "--jobs", "3",
-               "--no-cache", "--no-plots"]
+               "--no-cache", "--no-plots"] + list(extra)
     result = subprocess.run(command, capture_output=True, text=True)
-    print(result.stdout[-3000:] + result.stderr[-3000:])
-    if result.returncode != 0:
-        raise RuntimeError("validate.py failed (exit code %d)" % result.returncode)
+    return result.returncode, result.stdout[-3000:] + result.stderr[-3000:]
+
+
+def run_harness(build_dir, data, out, *extra):
+    """tools/validate.py on the series; the rows of its points table."""
+    code, output = harness(build_dir, data, out, *extra)
+    print(output)
+    if code != 0:
+        raise RuntimeError("validate.py failed (exit code %d)" % code)
     with open(os.path.join(out, "points.csv")) as f:
         return list(csv.DictReader(f))
+
+
+def lower_case_copy(source, target):
+    """The mechanism with every species name in lower case, as published
+    mechanisms often write them."""
+    import re
+    import cantera as ct
+
+    gas = ct.Solution(source)
+    names = {n: n.lower() for n in gas.species_names}
+    if len(set(names.values())) != len(names):
+        raise RuntimeError("species names that differ only in case")
+    species = []
+    for sp in gas.species():
+        entry = dict(sp.input_data)
+        entry["name"] = names[sp.name]
+        species.append(ct.Species.from_dict(entry))
+    shell = ct.Solution(thermo="ideal-gas", kinetics="gas", species=species, reactions=[])
+    reactions = []
+    for r in gas.reactions():
+        entry = dict(r.input_data)
+        entry["equation"] = re.sub(r"[^\s+()<=>]+", lambda m: names.get(m.group(0), m.group(0)), entry["equation"])
+        if "efficiencies" in entry:
+            entry["efficiencies"] = {names[k]: v for k, v in entry["efficiencies"].items()}
+        reactions.append(ct.Reaction.from_dict(entry, shell))
+    ct.Solution(thermo="ideal-gas", kinetics="gas", species=species, reactions=reactions).write_yaml(target)
+
+
+def check_outside(build_dir, data, out, points):
+    """The generated mechanism in lower case through --mechanism: the same
+    delays as the harness's own run; bad values refused."""
+    problems = []
+    own = os.path.join(out, "mech", "n-heptane")
+    with open(os.path.join(own, "n-heptane_fue.log")) as f:
+        fuel = f.readline().split()[0]
+    copy = os.path.join(out, "outside.yaml")
+    lower_case_copy(os.path.join(own, "n-heptane.yaml"), copy)
+    again = run_harness(build_dir, data, os.path.join(out, "outside"),
+                        "--mechanism", "n-heptane=%s:%s" % (copy, fuel.lower()))
+    with open(os.path.join(out, "outside", "summary.txt")) as f:
+        if "mechanism of n-heptane: %s" % copy not in f.read():
+            problems.append("the summary does not name the mechanism from elsewhere")
+    delays = {p["T_K"]: p["model_us"] for p in points}
+    for p in again:
+        want = delays.get(p["T_K"])
+        if not want or not p["model_us"] or abs(float(p["model_us"]) / float(want) - 1.0) > 0.01:
+            problems.append("%s K: %s us from elsewhere, %s us generated" % (p["T_K"], p["model_us"], want))
+    for value, message in (("%s:C7H99" % copy, "no species C7H99"),
+                           (os.path.join(out, "none.yaml") + ":" + fuel, "none.yaml"),
+                           (copy, "give YAML:SPECIES")):
+        code, output = harness(build_dir, data, os.path.join(out, "refused"), "--mechanism", "n-heptane=" + value)
+        if code != 1 or message not in output:
+            problems.append("--mechanism n-heptane=%s: exit code %d, output %s" % (value, code, output[-300:]))
+    return problems
 
 
 def check_smoke(build_dir, data):
@@ -113,7 +176,7 @@ def check_smoke(build_dir, data):
         points = run_harness(build_dir, data, out)
         with open(os.path.join(out, "summary.txt")) as f:
             summary = f.read()
-    problems = []
+        problems = check_outside(build_dir, data, out, points) if points else []
     if not points:
         problems.append("no points of %s compared" % SERIES)
     for p in points:
