@@ -72,7 +72,7 @@ import numpy as np
 # within 0.4 % for n-heptane/air at 700-1250 K and argon-diluted 2-butanol at
 # 1460 K, at a third of the reference's cost; rtol 1e-5 and atol 1e-10 are
 # already 5 % off at 700 K (the two-stage ignition).
-VERSION = 8  # of the reactor set-up and the criteria: part of cached results' keys
+VERSION = 9  # of the reactor set-up and the criteria: part of cached results' keys
 RTOL = 1e-6
 ATOL = 1e-12
 MAX_STEPS = 200000  # solver steps before a run is given up as failed
@@ -305,6 +305,21 @@ def delay_from_trace(trace, criterion, T0, T_eq):
 # The reactor
 # --------------------------------------------------------------------------
 
+def oh_rate(t, oh):
+    """d[OH]/dt along the solution, by differences of the integrated OH
+    concentrations. The net production rate of OH at each sample says the
+    same in a constant volume, but where OH sits in a fast partial
+    equilibrium (after the ignition of a lean mixture) it is the small
+    difference of large rates, and its solver noise can outgrow the rise at
+    the ignition itself."""
+    t, oh = np.asarray(t, dtype=float), np.asarray(oh, dtype=float)
+    if len(t) < 3:
+        return np.zeros_like(oh)
+    keep = np.concatenate(([True], np.diff(t) > 0))  # repeated times add nothing
+    rate = np.gradient(oh[keep], t[keep])
+    return np.interp(t, t[keep], rate)
+
+
 def mole_fractions(gas, composition):
     """{mechanism species: mole fraction} from {name: amount}; names match
     the mechanism's case-insensitively (Ar -> AR). Unknown names raise
@@ -432,6 +447,7 @@ def simulate(gas, T, P, composition, criterion="T-rise", t_end=0.1, rtol=RTOL, a
         result.wall = time.time() - start
         return result
     trace = {k: np.array(v) for k, v in columns.items()}
+    trace["dOHdt"] = oh_rate(trace["t"], trace["OH"])
     result.t_end = net.time
     result.T_max = float(trace["T"].max())
     result.wall = time.time() - start

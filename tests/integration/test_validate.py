@@ -201,6 +201,31 @@ class Criteria(unittest.TestCase):
             self.assertAlmostEqual(ignition.delay_from_trace(tr, criterion, 860.0, 1100.0) * 1e3, 1.0,
                                    delta=0.01, msg=criterion)
 
+    def test_oh_rate_from_the_integrated_oh(self):
+        # very lean: OH steps up at the ignition (2 ms), the burn-out heats
+        # on slowly, and OH sits in a partial equilibrium, where the net production rates that a solver
+        # reports flip sign from one sample to the next with spikes above
+        # the true rise; the rise of the integrated OH is what marks the
+        # ignition
+        t = np.linspace(0, 6e-3, 600)
+        oh = 1e-6 / (1 + np.exp(-(t - 2e-3) / 1e-4)) + 1e-8 * t / 6e-3
+        T = 1017 + 150 / (1 + np.exp(-(t - 2e-3) / 2e-4)) + 150 * np.clip((t - 2e-3) / 4e-3, 0, 1)
+        true_peak = np.gradient(oh, t).max()
+        noisy = np.gradient(oh, t) + np.where(t > 3e-3, 1.2 * true_peak * (-1) ** np.arange(600), 0.0)
+        rate = ignition.oh_rate(t, oh)
+        self.assertLess(abs(rate.max() / true_peak - 1.0), 0.01)
+        for dohdt, expected in ((noisy, None), (rate, 2.0)):
+            tr = trace(t, T, OH=oh, dOHdt=dohdt)
+            delay = ignition.delay_from_trace(tr, "OH-dmax", 1017.0, 1345.0) * 1e3
+            if expected is None:
+                self.assertGreater(delay, 3.0)  # the noise wins where the reported rates are used
+            else:
+                self.assertAlmostEqual(delay, expected, delta=0.02)
+        # repeated times (a solver restart) are skipped, not divided by zero
+        t2 = np.concatenate((t[:300], t[299:]))
+        oh2 = np.concatenate((oh[:300], oh[299:]))
+        self.assertTrue(np.all(np.isfinite(ignition.oh_rate(t2, oh2))))
+
     def test_no_ignition(self):
         t = np.linspace(0, 1e-2, 50)
         tr = trace(t, 1000 + 300 * t / 1e-2, dpdt=np.ones(50), OH=t)  # 300 K of a 1900 K rise
