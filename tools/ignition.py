@@ -162,20 +162,16 @@ def load(yaml_path, strict=True):
     loads (undeclared duplicate reactions, thermo discontinuities); any
     warning is raised as MechanismError like an error. strict=False lets
     the warnings pass (a published mechanism whose polynomials jump at their
-    common temperature); load_warnings() lists them."""
-    gas, problems = _load(yaml_path)
+    common temperature)."""
+    gas, problems = load_with_warnings(yaml_path)
     if problems and strict:
         raise MechanismError("Cantera warns on %s:\n%s" % (yaml_path, "\n".join(problems)))
     return gas
 
 
-def load_warnings(yaml_path):
-    """Cantera's warnings on loading the mechanism (an empty list for a clean
-    one); MechanismError when Cantera rejects it."""
-    return _load(yaml_path)[1]
-
-
-def _load(yaml_path):
+def load_with_warnings(yaml_path):
+    """(the mechanism as a Cantera Solution, Cantera's warnings on loading
+    it); MechanismError when Cantera rejects it."""
     import cantera as ct
 
     with warnings.catch_warnings(record=True) as caught:

@@ -394,20 +394,20 @@ def build_mechanism(label, smiles, build, lib, out):
     return mech
 
 
-def outside_mechanism(label, spec):
+def outside_mechanism(label, value):
     """The Mechanism for a fuel from an option value YAML:SPECIES (a Cantera
     YAML file from elsewhere and the fuel's species name in it)."""
     mech = Mechanism(fuel=label, strict=False)
-    path, _, species = spec.rpartition(":")
+    path, _, species = value.rpartition(":")
     if not path or not species:
-        mech.error = "--mechanism %s=%s: give YAML:SPECIES" % (label, spec)
+        mech.error = "--mechanism %s=%s: give YAML:SPECIES" % (label, value)
         return mech
     mech.source = os.path.abspath(path)
     try:
         with open(mech.source, "rb") as f:
             content = f.read()
-        mech.warnings = len(ignition.load_warnings(mech.source))
-        gas = ignition.load(mech.source, strict=False)
+        gas, problems = ignition.load_with_warnings(mech.source)
+        mech.warnings = len(problems)
     except (OSError, ignition.MechanismError) as err:
         mech.error = str(err).strip() or type(err).__name__
         return mech
@@ -711,25 +711,16 @@ def select(series, fuels, quick, sets=()):
     return series
 
 
-def parse_smiles(items):
+def parse_pairs(items, form):
+    """{name: value} from option values NAME=VALUE; form ("NAME=SMILES")
+    for the message on a malformed one."""
     out = {}
     for item in items:
-        name, sep, text = item.partition("=")
-        if not sep or not name or not text:
-            raise argparse.ArgumentTypeError("expected NAME=SMILES, got %s" % item)
-        out[name] = text
+        name, sep, value = item.partition("=")
+        if not sep or not name.strip() or not value.strip():
+            raise argparse.ArgumentTypeError("expected %s, got %s" % (form, item))
+        out[name.strip()] = value.strip()
     return out
-
-
-def parse_mechanisms(items):
-    """{fuel: "YAML:SPECIES"} from the --mechanism values."""
-    mechanisms = {}
-    for item in items:
-        name, sep, spec = item.partition("=")
-        if not sep or not name.strip() or not spec.strip():
-            raise argparse.ArgumentTypeError("--mechanism %s: give NAME=YAML:SPECIES" % item)
-        mechanisms[name.strip()] = spec.strip()
-    return mechanisms
 
 
 def main(argv):
@@ -761,8 +752,8 @@ def main(argv):
         print("Cantera is not installed: python3 -m pip install -r %s" % os.path.join(TOOLS, "requirements.txt"))
         return 1
     try:
-        smiles = parse_smiles(args.smiles)
-        outside = parse_mechanisms(args.mechanism)
+        smiles = parse_pairs(args.smiles, "NAME=SMILES")
+        outside = parse_pairs(args.mechanism, "NAME=YAML:SPECIES")
         points = read_data(args.data, smiles)
         screen_points(points)
     except (OSError, ValueError, argparse.ArgumentTypeError) as err:
