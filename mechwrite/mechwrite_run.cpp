@@ -132,6 +132,8 @@ int runMechwrite(const std::vector<std::string>& args) {
     if (options.appendNox)
       libraryReactionIdentities("nox_rxns.inp", folder, thermo, libraryReactions);
   }
+  duplicateIndex libraryIndex;
+  for (std::size_t i = 0; i < libraryReactions.size(); ++i) libraryIndex.add(libraryReactions[i], i);
 
   // The reaction lines and the fuel list are read while the outputs are
   // written: an output that is one of them (a link) would truncate it.
@@ -170,6 +172,7 @@ int runMechwrite(const std::vector<std::string>& args) {
     bool duplicate = false;
   };
   std::vector<sectionPart> section;
+  duplicateIndex sectionIndex;  // the reactions of section, by position
   std::string line;
   bool failed = false;
   while (!failed && readLine(rxnIn, line) == 0) {
@@ -186,10 +189,7 @@ int runMechwrite(const std::vector<std::string>& args) {
       part.identity = makeIdentity(reaction.reactants, reaction.products,
                                    reaction.forwardRate.fallOff == 1, reaction.isReversible != 0);
       // The base mechanism's evaluated rate wins over a generated repeat.
-      bool inLibrary = false;
-      for (const reactionIdentity& known : libraryReactions)
-        inLibrary = inLibrary || isDuplicate(part.identity, known);
-      if (inLibrary) {
+      if (!libraryIndex.duplicatesOf(part.identity).empty()) {
         std::cout << "WARNING duplicate reaction [" << trimBlanks(reaction.equation())
                   << "] not written.\n";
         continue;
@@ -206,13 +206,12 @@ int runMechwrite(const std::vector<std::string>& args) {
         reaction.isReversible = 0;
         part.identity.reversible = false;
       }
-      for (sectionPart& earlier : section) {
-        if (!earlier.isReaction || !isDuplicate(part.identity, earlier.identity)) continue;
-        earlier.duplicate = part.duplicate = true;
-      }
+      for (std::size_t earlier : sectionIndex.duplicatesOf(part.identity))
+        section[earlier].duplicate = part.duplicate = true;
       std::ostringstream text;
       reaction.write(text, rateTemperatures);
       part.text = text.str();
+      sectionIndex.add(part.identity, section.size());
       section.push_back(part);
     } else if (code == 20) {
       sectionPart part;

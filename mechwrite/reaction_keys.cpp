@@ -48,6 +48,24 @@ bool isDuplicate(const reactionIdentity& a, const reactionIdentity& b) {
   return a.left == b.right && a.right == b.left && (a.reversible || b.reversible);
 }
 
+std::string duplicateIndex::bucket(const reactionIdentity& id) {
+  const bool ordered = id.left < id.right;
+  return id.kind + "|" + (ordered ? id.left : id.right) + "=" + (ordered ? id.right : id.left);
+}
+
+void duplicateIndex::add(const reactionIdentity& id, std::size_t number) {
+  buckets_[bucket(id)].emplace_back(number, id);
+}
+
+std::vector<std::size_t> duplicateIndex::duplicatesOf(const reactionIdentity& id) const {
+  std::vector<std::size_t> out;
+  auto found = buckets_.find(bucket(id));
+  if (found == buckets_.end()) return out;
+  for (const auto& entry : found->second)
+    if (isDuplicate(id, entry.second)) out.push_back(entry.first);
+  return out;
+}
+
 std::vector<std::string> equationSide(const std::string& side, const thermoTable& thermo) {
   std::string text = side;
   std::size_t open = text.find("(+");

@@ -6,8 +6,11 @@
 #ifndef BRALO_MECHWRITE_REACTION_KEYS_H
 #define BRALO_MECHWRITE_REACTION_KEYS_H
 
+#include <cstddef>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/library_io.h"
@@ -33,6 +36,21 @@ reactionIdentity makeIdentity(const std::vector<std::string>& reactants,
                               bool reversible);
 /// True when CHEMKIN-II takes the two reactions for duplicates.
 bool isDuplicate(const reactionIdentity& a, const reactionIdentity& b);
+/// Reactions by the text that every pair isDuplicate can match shares (their
+/// kind and their two sides in sorted order), so that the duplicates of a
+/// reaction are found among a handful of candidates, not by a scan of all.
+class duplicateIndex {
+ public:
+  /// Adds a reaction under a number of the caller's (its position, say).
+  void add(const reactionIdentity& id, std::size_t number);
+  /// The numbers of the added reactions that isDuplicate pairs with id, in
+  /// the order they were added.
+  std::vector<std::size_t> duplicatesOf(const reactionIdentity& id) const;
+
+ private:
+  static std::string bucket(const reactionIdentity& id);
+  std::unordered_map<std::string, std::vector<std::pair<std::size_t, reactionIdentity>>> buckets_;
+};
 /// Identities of the reactions of a CHEMKIN reaction file of the library folder,
 /// read with the rules of the reaction append; a file that cannot be read adds nothing.
 void libraryReactionIdentities(const std::string& fileName, const libPath& folder,

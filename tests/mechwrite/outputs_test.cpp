@@ -135,6 +135,20 @@ TEST(ReactionKeys, DuplicatesAsChemkinSeesThem) {
     EXPECT_EQ(isDuplicate(c.b, c.a), c.duplicate) << c.what;
   }
 
+  // The index finds what a scan of every earlier reaction finds, in order.
+  const std::vector<std::vector<std::string>> sides = {{"A"}, {"A", "B"}, {"B", "A"}, {"C"}, {"A", "M"}};
+  std::vector<reactionIdentity> all;
+  for (std::size_t n = 0; n < 200; ++n)
+    all.push_back(id(sides[n % 5], sides[(n / 5) % 5], n % 7 == 0, n % 3 != 0));
+  duplicateIndex index;
+  for (std::size_t n = 0; n < all.size(); ++n) {
+    std::vector<std::size_t> scan;
+    for (std::size_t m = 0; m < n; ++m)
+      if (isDuplicate(all[n], all[m])) scan.push_back(m);
+    EXPECT_EQ(index.duplicatesOf(all[n]), scan) << n;
+    index.add(all[n], n);
+  }
+
   thermoTable t;
   t.at("OH");
   t.at("2-C4H8");
