@@ -203,10 +203,10 @@ class Criteria(unittest.TestCase):
 
     def test_oh_rate_from_the_integrated_oh(self):
         # very lean: OH steps up at the ignition (2 ms), the burn-out heats
-        # on slowly, and OH sits in a partial equilibrium, where the net production rates that a solver
-        # reports flip sign from one sample to the next with spikes above
-        # the true rise; the rise of the integrated OH is what marks the
-        # ignition
+        # on slowly, and OH sits in a partial equilibrium, where the net
+        # production rates that a solver reports flip sign from one sample to
+        # the next with spikes above the true rise; the rise of the
+        # integrated OH is what marks the ignition
         t = np.linspace(0, 6e-3, 600)
         oh = 1e-6 / (1 + np.exp(-(t - 2e-3) / 1e-4)) + 1e-8 * t / 6e-3
         T = 1017 + 150 / (1 + np.exp(-(t - 2e-3) / 2e-4)) + 150 * np.clip((t - 2e-3) / 4e-3, 0, 1)
