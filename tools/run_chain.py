@@ -158,6 +158,8 @@ def build_mechanism(fuel, build, lib, out, report=None):
     run([os.path.join(build, "mechwrite", "mechwrite"), base + "_rln.inp", base + "_nasa.dat"], out, env,
         base + "_mw.log")
     done(4, base, out)
+    write_mechanism_files(build, lib, out, base)
+    done(5, base, out)
     return base
 
 
@@ -177,6 +179,71 @@ def write_species_dictionary(build, lib, out, base):
     finally:
         os.remove(os.path.join(out, records))
     return os.path.join(out, base + "_sp_.csv")
+
+
+# Base species that have no molecule record (mol_main.dat holds the closed-shell
+# and radical species vizodaz refers to by structure; these are in the base
+# mechanism only): their structures, for the species dictionary.
+BASE_SMILES = {"C": "[C]", "CH": "[CH]", "CH2": "[CH2]", "CH2(S)": "[CH2]", "C2H": "[C]#C",
+               "C3H2": "[CH]=C=[CH]", "N2": "N#N", "AR": "[Ar]", "HE": "[He]"}
+
+
+def formula(composition):
+    """Hill formula (C, H, then the other elements alphabetically) of {symbol: count}."""
+    comp = {sym[:1].upper() + sym[1:].lower(): n for sym, n in composition.items() if n}
+    first = [sym for sym in ("C", "H") if sym in comp] if "C" in comp else []
+    order = first + sorted(sym for sym in comp if sym not in first)
+    return "".join(sym + (str(comp[sym]) if comp[sym] > 1 else "") for sym in order)
+
+
+def smiles_composition(smiles):
+    import transport
+
+    counts = {}
+    for atom in transport.parse_smiles(smiles):
+        counts[atom.symbol] = counts.get(atom.symbol, 0) + 1
+        if atom.hydrogens:
+            counts["H"] = counts.get("H", 0) + atom.hydrogens
+    return counts
+
+
+def write_mechanism_files(build, lib, out, base):
+    """Step 5: the files a kinetics code takes as they are, beside mechwrite's
+    three parts: the species dictionary <base>_sp_.csv (name, SMILES, formula
+    of every species, generated, library and base), <base>.inp (one CHEMKIN-II
+    file), <base>_tran.dat (CHEMKIN transport data), <base>.yaml (Cantera's
+    input, SMILES and rate labels in its notes) and <base>_tran.foam (the
+    transport as OpenFOAM's chemkinToFoam takes it)."""
+    import mech_io
+    import transport
+
+    csv = write_species_dictionary(build, lib, out, base)
+    with open(csv) as f:
+        rows = [line.rstrip("\n")[1:-1].split('","') for line in f if line.strip()]
+    smiles = {row[0]: row[1] for row in rows if len(row) >= 2}
+    try:
+        mech = mech_io.read_mechanism(out, base)
+        for name in mech.species:
+            if name not in smiles and name in BASE_SMILES:
+                smiles[name] = BASE_SMILES[name]
+                rows.append([name, BASE_SMILES[name]])
+        listed = {row[0] for row in rows}
+        rows += [[name, ""] for name in mech.species if name not in listed]
+        lines = []
+        for name, text in ((row[0], row[1]) for row in rows):
+            comp = mech.thermo[name].composition() if name in mech.thermo else smiles_composition(text)
+            lines.append('"%s","%s","%s"\n' % (name, text, formula(comp)))
+        with open(csv + ".part", "w") as f:
+            f.write("".join(lines))
+        os.replace(csv + ".part", csv)
+        mech.notes = {name: smiles[name] for name in mech.species if smiles.get(name)}
+        mech.transport = transport.mechanism_transport(mech.species, smiles, lib)
+        mech_io.write_chemkin(mech, os.path.join(out, base + ".inp"))
+        mech_io.write_transport(mech, os.path.join(out, base + "_tran.dat"))
+        mech_io.write_yaml(mech, os.path.join(out, base + ".yaml"))
+        transport.write_foam_transport(mech, os.path.join(out, base + "_tran.foam"))
+    except (mech_io.MechanismError, ValueError) as err:
+        raise ChainError("writing the mechanism files of %s: %s" % (base, err)) from None
 
 
 # The summaries a user reads after each step.
@@ -302,6 +369,18 @@ def print_step(step, base, out):
         print("    reactions        %s" % path("_rxn.inp"))
         print("    species          %s" % path("_spc.inp"))
         print("    thermo           %s" % path("_thm.dat"))
+    elif step == 5:
+        with open(os.path.join(out, base + "_sp_.csv")) as f:
+            rows = [line.rstrip("\n")[1:-1].split('","') for line in f if line.strip()]
+        print("[5] structcode and the mechanism files: species dictionary of %d species "
+              "(name, SMILES, formula)" % len(rows))
+        missing = [row[0] for row in rows if not row[1]]
+        if missing:
+            print("    without a structure: %s" % " ".join(missing))
+        print("    dictionary       %s" % path("_sp_.csv"))
+        print("    CHEMKIN-II       %s (one file: elements, species, thermo, reactions)" % path(".inp"))
+        print("    transport        %s (CHEMKIN), %s (OpenFOAM)" % (path("_tran.dat"), path("_tran.foam")))
+        print("    Cantera          %s" % path(".yaml"))
     sys.stdout.flush()
 
 
@@ -480,19 +559,6 @@ def main(argv):
     print("Outputs in %s%s" % (shown(out), os.sep))
     try:
         build_mechanism(args.fuel, build, lib, out, report=print_step)
-        csv = write_species_dictionary(build, lib, out, base)
-        with open(csv) as f:
-            entries = sum(1 for line in f if line.strip())
-        print("[5] structcode: species dictionary of %d species (generated and library), name and SMILES"
-              % entries)
-        print("    dictionary       %s" % os.path.basename(csv))
-        with open(csv) as f:
-            listed = {line.split('","')[0].lstrip('"') for line in f}
-        missing = [name for name in mechanism_species(os.path.join(out, base + "_spc.inp"))
-                   if name not in listed]
-        if missing:
-            print("    without a molecule record (base mechanism only): %s" % " ".join(missing))
-        sys.stdout.flush()
         if not (args.foam or args.ignite):
             return 0
         if not args.foam:
