@@ -21,6 +21,8 @@ void mechReaction::clear() {
   reactants.clear();
   products.clear();
   macroName.clear();
+  rateLabel.clear();
+  pathText.clear();
   isSum = 0;
   sumCoefficients.clear();
   sumMacros.clear();
@@ -72,9 +74,11 @@ int mechReaction::parse(const std::vector<std::string>& tokens, const thermoTabl
   } else if (!macros.has(macroName)) {
     return fail(" Unknown macro.\n");
   }
+  rateLabel = macroName;
   if (isSum) macroName = "sum-of-rates";
   eOffset = toDouble(tokens[i++]);
   if (i >= count) return fail(" Parse error.\n");
+  pathText = tokens[i];
   aMultiplier = toDouble(tokens[i++]);
   if (i >= count) return fail(" Parse error.\n");
   isReversible = isYes(tokens[i++]);

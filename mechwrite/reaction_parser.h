@@ -21,6 +21,8 @@ class mechReaction {
   std::vector<std::string> reactants;
   std::vector<std::string> products;
   std::string macroName;  ///< the rate label; "sum-of-rates" for a sum label
+  std::string rateLabel;  ///< the rate label as the reaction line gives it, sums included
+  std::string pathText;   ///< the line's path-count multiplier as written ("4", "0.3")
   int isSum = 0;
   std::vector<double> sumCoefficients;
   std::vector<std::string> sumMacros;

@@ -33,7 +33,11 @@ std::string mechReaction::equation() const {
 
 void mechReaction::write(std::ostream& mechanism, const rateTable& temperatures) const {
   const std::string eq = leftJustify(equation(), 48);
-  mechanism << eq << formatArrhenius(forwardRate.A, forwardRate.n, forwardRate.E) << '\n';
+  mechanism << eq << formatArrhenius(forwardRate.A, forwardRate.n, forwardRate.E);
+  // The rule behind the reaction, so that a reader goes from the line to its
+  // macro in rxn_macr.dat; a comment leaves the columns of the line as they are.
+  if (!rateLabel.empty()) mechanism << " ! " << rateLabel << " x" << pathText;
+  mechanism << '\n';
   std::cout << eq << formatFixed(delH, 10, 3) << formatFixed(delS, 10, 3) << '\n';
   if (forwardRate.fallOff == 1) {
     mechanism << rightJustify("low /", 48)

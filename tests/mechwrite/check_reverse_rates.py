@@ -157,7 +157,8 @@ def written_reactions(path):
     """Generated reactions of <base>_rxn.inp: (reactants, products, fall-off, fields, rev fields)."""
     out = []
     for line in open(path):
-        line = line.rstrip("\n")
+        # a generated reaction's line ends in a comment with its rate label
+        line = line.rstrip("\n").split(" ! ", 1)[0]
         if line.startswith(" ") and "=" in line[:48] and "/" not in line:
             eq = line[:48].strip() if len(line) > 77 and line[48] == " " else line.split()[0]
             fields = line[len(line) - 29:].split()

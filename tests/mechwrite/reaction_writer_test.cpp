@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <tuple>
 
 #include "mechwrite/reaction_parser.h"
 
@@ -91,4 +92,21 @@ TEST(ReactionWriter, FallOffReactionAndLongEquation) {
   EXPECT_EQ(w.mechanism,
             " C10H21OO-LONGNAME1+C10H21OO-LONGNAME2=>C10H21O-LONGNAME1+C10H21O-LONGNAME2+O2"
             "  1.050e+06   2.400    -290.0\n");
+}
+
+TEST(ReactionWriter, CommentNamesTheRateLabelAndPathCount) {
+  // The columns of the line stay; the label and the multiplier follow as a comment.
+  for (auto [label, paths, comment] :
+       {std::tuple<const char*, const char*, const char*>{"Habs/by-OH/s", "4", " ! Habs/by-OH/s x4"},
+        {"[Beta/CC]+0.5[Beta/CO]", "0.3", " ! [Beta/CC]+0.5[Beta/CO] x0.3"},
+        {"", "", ""}}) {
+    mechReaction r = sample(1);
+    r.rateLabel = label;
+    r.pathText = paths;
+    written w = writeReaction(r);
+    EXPECT_EQ(w.mechanism,
+              " C3H8+OH=NC3H7+H2O                                1.050e+06   2.400    -290.0" +
+                  std::string(comment) +
+                  "\n                                           rev /  1.752e+03   2.904   16978.7 /\n");
+  }
 }

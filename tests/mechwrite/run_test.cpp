@@ -333,8 +333,8 @@ TEST(MechwriteRun, ReverseRatesAboveCollisionRatesAreNotWritten) {
             std::string::npos)
       << run.out;
   const std::string rxn = readFile(dir + "/fuel_rxn.inp");
-  EXPECT_NE(rxn.find(" C2H5OOH=>C2H5O+OH                                1.500e+16   0.000   42000.0\n"
-                     " C2H6+OH=C2H5+H2O "),
+  EXPECT_NE(rxn.find(" C2H5OOH=>C2H5O+OH                                1.500e+16   0.000   42000.0"
+                     " ! Dcmp/RO-OH x1\n C2H6+OH=C2H5+H2O "),
             std::string::npos)
       << rxn;
 }
