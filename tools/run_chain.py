@@ -9,18 +9,23 @@ The chain, each step in the output folder, each followed by a short summary
                                       the external fitting step)
   4. mechwrite <base>_rln.inp <base>_nasa.dat
                                    -> <base>_rxn.inp, <base>_spc.inp, <base>_thm.dat
-  5. structcode over the generated and the library's molecule records
-                                   -> <base>_sp_.csv, the species dictionary (name, SMILES)
+  5. structcode over the generated and the library's molecule records, then
+     tools/mech_io.py and tools/transport.py
+                                   -> <base>_sp_.csv, the species dictionary (name, SMILES, formula);
+                                      <base>.inp, the mechanism as one CHEMKIN-II file;
+                                      <base>_tran.dat, CHEMKIN transport data;
+                                      <base>.yaml, Cantera's input (SMILES and rate labels as notes);
+                                      <base>_tran.foam, the transport for OpenFOAM
   6. with --ignite T:P[:END]: the Cantera constant-volume reactor of
-     tools/ignition.py (the mechanism read by Cantera's ck2yaml) integrates the
+     tools/ignition.py (the mechanism read from <base>.yaml) integrates the
      stoichiometric fuel/air mixture of <base>_snk.inp from T (K) and P (bar)
      for at most END seconds (default 0.1), printing the simulated time and
      temperature every few seconds, and reports the ignition delay (the
      temperature first exceeds T + 400 K, or half the rise to equilibrium when
      that is less); the trace goes to <base>_ignition_<T>K_<P>bar/.
-  7. with --foam: OpenFOAM's chemkinToFoam loads the mechanism (keywords
-     upper-cased, thermo framed by THERMO ALL/END, a generic transport file)
-     into case/constant/reactions and case/constant/thermo; with --ignite, the
+  7. with --foam: OpenFOAM's chemkinToFoam loads <base>.inp as it is, with the
+     Sutherland transport <base>_tran.foam, into case/constant/reactions and
+     case/constant/thermo; with --ignite, the
      ignitions run in chemFoam instead of Cantera (until the temperature has
      risen by 1000 K; the delay is the time at which it first exceeds T + 400 K).
 
@@ -110,19 +115,6 @@ def openfoam_project_dir():
 def openfoam_available():
     return (shutil.which("chemkinToFoam") is not None and shutil.which("chemFoam") is not None
             and openfoam_project_dir() is not None)
-
-
-def upper_keywords(lines):
-    """CHEMKIN-II takes keywords in any case, OpenFOAM's reader only in upper case."""
-    out = []
-    for line in lines:
-        word = line.strip().lower()
-        if word in ("elements", "species", "end") or word.startswith("reactions"):
-            line = line.upper()
-        line = re.sub(r"^(\s*)(low|troe|rev)(\s*/)", lambda m: m.group(1) + m.group(2).upper() + m.group(3),
-                      line)
-        out.append(line)
-    return out
 
 
 def run(command, cwd, env=None, log=None, stderr_to_console=False):
@@ -378,32 +370,32 @@ def print_step(step, base, out):
         if missing:
             print("    without a structure: %s" % " ".join(missing))
         print("    dictionary       %s" % path("_sp_.csv"))
-        print("    CHEMKIN-II       %s (one file: elements, species, thermo, reactions)" % path(".inp"))
-        print("    transport        %s (CHEMKIN), %s (OpenFOAM)" % (path("_tran.dat"), path("_tran.foam")))
-        print("    Cantera          %s" % path(".yaml"))
+        print("    CHEMKIN-II file  %s" % path(".inp"))
+        print("    transport        %s" % path("_tran.dat"))
+        print("    Cantera input    %s" % path(".yaml"))
+        print("    OpenFOAM transport %s" % path("_tran.foam"))
     sys.stdout.flush()
 
 
 def load_in_openfoam(out, base):
-    """Step 5: the case folder with the converted mechanism; returns the
-    number of reactions chemkinToFoam converted."""
+    """Step 7: the case folder with the converted mechanism; returns the
+    number of reactions chemkinToFoam converted. It reads <base>.inp as it
+    is (the thermo inside it, so its thermo file is an empty one) and the
+    Sutherland transport <base>_tran.foam; a warning of the reader fails
+    the step as an error does."""
     case = os.path.join(out, "case")
     shutil.rmtree(case, ignore_errors=True)
     for sub in ("constant", "system", "chemkin"):
         os.makedirs(os.path.join(case, sub))
-    spc = open(os.path.join(out, base + "_spc.inp")).read().split("\n")
-    rxn = open(os.path.join(out, base + "_rxn.inp")).read().split("\n")
-    with open(os.path.join(case, "chemkin", "chem.inp"), "w") as f:
-        f.write("\n".join(upper_keywords(spc + rxn)))
-    with open(os.path.join(case, "chemkin", "therm.dat"), "w") as f:
-        f.write("THERMO ALL\n   300.000  1000.000  5000.000\n")
-        f.write(open(os.path.join(out, base + "_thm.dat")).read())
-        f.write("END\n")
-    with open(os.path.join(case, "chemkin", "transport"), "w") as f:
-        f.write(TRANSPORT)
-    env = dict(os.environ, WM_PROJECT_DIR=openfoam_project_dir())
-    run(["chemkinToFoam", "-case", case, "chemkin/chem.inp", "chemkin/therm.dat", "chemkin/transport",
-         "constant/reactions", "constant/thermo"], case, env, "chemkinToFoam.log")
+    shutil.copy(os.path.join(out, base + ".inp"), os.path.join(case, "chemkin", "chem.inp"))
+    shutil.copy(os.path.join(out, base + "_tran.foam"), os.path.join(case, "chemkin", "transport"))
+    open(os.path.join(case, "chemkin", "therm.dat"), "w").close()
+    # PWD as the reader's working folder, or OpenFOAM warns about that instead
+    env = dict(os.environ, WM_PROJECT_DIR=openfoam_project_dir(), PWD=os.path.realpath(case))
+    log = run(["chemkinToFoam", "-case", case, "chemkin/chem.inp", "chemkin/therm.dat", "chemkin/transport",
+               "constant/reactions", "constant/thermo"], case, env, "chemkinToFoam.log")
+    if re.search(r"warning", log, re.I):
+        raise ChainError("chemkinToFoam warns on %s.inp:\n%s" % (base, log[-2000:]))
     written = open(os.path.join(case, "constant", "reactions")).read()
     return len(re.findall(r"^\s*un-named-reaction-\d+", written, re.M))
 

@@ -33,13 +33,14 @@ ATOMIC_MASS = {"H": 1.008, "C": 12.011, "O": 15.999, "N": 14.007, "AR": 39.948, 
 
 
 class Atom:
-    __slots__ = ("symbol", "hydrogens", "bonds", "ring")
+    __slots__ = ("symbol", "hydrogens", "bonds", "ring", "free")
 
     def __init__(self, symbol, hydrogens=None):
         self.symbol = symbol
         self.hydrogens = hydrogens  # None: implicit, filled to the normal valence
         self.bonds = []  # [(neighbour index, order)]
         self.ring = False
+        self.free = 0  # unpaired electrons: the hydrogens the radical site lacks
 
 
 def parse_smiles(smiles):
@@ -105,9 +106,24 @@ def parse_smiles(smiles):
     for atom in atoms:
         # the parent molecule: every atom at its normal valence
         used = sum(o for _, o in atom.bonds)
+        written = atom.hydrogens
         atom.hydrogens = max(VALENCE.get(atom.symbol, used) - used, 0)
+        if written is not None:
+            atom.free = max(atom.hydrogens - written, 0)
     _mark_rings(atoms)
     return atoms
+
+
+def structure_key(smiles, rounds=6):
+    """A key that two SMILES of the same structure share, however written:
+    the sorted atom labels after a few rounds of refinement by neighbours
+    (element, hydrogens, unpaired electrons, bond orders)."""
+    atoms = parse_smiles(smiles)
+    labels = [(a.symbol, a.hydrogens, a.free) for a in atoms]
+    for _ in range(rounds):
+        labels = [hash((labels[i], tuple(sorted((o, labels[j]) for j, o in atoms[i].bonds))))
+                  for i in range(len(atoms))]
+    return tuple(sorted(labels))
 
 
 def _mark_rings(atoms):

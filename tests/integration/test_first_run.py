@@ -119,7 +119,8 @@ class DemoChain(unittest.TestCase):
                 with open(path("_thm.dat")) as f:
                     self.assertEqual(int(m.group(2)), sum(1 for line in f if line[79:80] == "1"))
                 self.assertGreater(int(m.group(1)), len(lines) // 2)
-                for suffix in ("_rln.inp", "_rxn.inp", "_spc.inp", "_thm.dat", "_sp_.csv"):
+                for suffix in ("_rln.inp", "_rxn.inp", "_spc.inp", "_thm.dat", "_sp_.csv", ".inp", ".yaml",
+                               "_tran.dat"):
                     self.assertRegex(text, r"\s%s\n" % re.escape(name + suffix))
                     self.assertTrue(os.path.isfile(path(suffix)), suffix)
 
@@ -143,15 +144,22 @@ class DemoChain(unittest.TestCase):
         with open(os.path.join(out, name + "_sp_.csv")) as f:
             rows = [line.rstrip("\n") for line in f]
         for row in rows:
-            self.assertRegex(row, r'^"[^"]+","[^"]+"$')
-        smiles = dict(row[1:-1].split('","') for row in rows)
+            self.assertRegex(row, r'^"[^"]+","[^"]+","[A-Z][A-Za-z0-9]*"$')
+        fields = [row[1:-1].split('","') for row in rows]
+        smiles = {f[0]: f[1] for f in fields}
+        # The molecule records first, then the base species that have none.
         expected = (record_names(os.path.join(out, name + "_mol.dat"))
                     + record_names(os.path.join(ROOT, "lib", "mol_main.dat")))
-        self.assertEqual(list(smiles), expected)
-        # The fuel and a few species whose structures every kineticist knows.
-        for species, text in (("C4H10", "CCCC"), ("OH", "[OH]"), ("CH3", "[CH3]")):
-            self.assertEqual(smiles.get(species), text, species)
-        m = re.search(r"^\[5\] structcode: species dictionary of (\d+) species", self.runs[name].stdout, re.M)
+        self.assertEqual(list(smiles)[:len(expected)], expected)
+        self.assertEqual(set(list(smiles)[len(expected):]), {"C", "CH", "CH2", "CH2(S)", "C2H", "C3H2", "N2",
+                                                             "AR", "HE"})
+        # The fuel and a few species whose structures and formulas every kineticist knows.
+        formulas = {f[0]: f[2] for f in fields}
+        for species, text, formula in (("C4H10", "CCCC", "C4H10"), ("OH", "[OH]", "HO"),
+                                       ("CH3", "[CH3]", "CH3"), ("AR", "[Ar]", "Ar"), ("CH2O", "O=C", "CH2O")):
+            self.assertEqual((smiles.get(species), formulas.get(species)), (text, formula), species)
+        m = re.search(r"^\[5\] structcode and the mechanism files: species dictionary of (\d+) species",
+                      self.runs[name].stdout, re.M)
         self.assertTrue(m)
         self.assertEqual(int(m.group(1)), len(rows))
 

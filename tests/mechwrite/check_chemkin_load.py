@@ -3,10 +3,11 @@
 third-party CHEMKIN-II reader (OpenFOAM's chemkinToFoam) and checks that no
 reaction is in it twice, by CHEMKIN-II's rule, unless both are marked DUPLICATE.
 
-The reader is stricter than CHEMKIN-II about the case of keywords, so the
-keyword lines (ELEMENTS, SPECIES, REACTIONS, END, LOW, TROE, REV) are upper-cased
-first; the thermo records are framed by THERMO ALL and END, and the reader's
-transport file is a generic one. Nothing else is changed.
+The reader is stricter than CHEMKIN-II about the case of keywords: it gets
+the one CHEMKIN-II file that tools/mech_io.py writes from mechwrite's three
+(keywords upper-cased, thermo inside it), as a chain run writes <base>.inp,
+and loads it with no edit; the fixture has no structures for transport
+estimates, so the reader's transport file is a generic one.
 
 usage: check_chemkin_load.py MECHWRITE FIXTURE_DIR LIB_DIR
 exit code 77 (skipped) when chemkinToFoam is not installed.
@@ -19,7 +20,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from run_chain import TRANSPORT, openfoam_project_dir, upper_keywords  # noqa: E402
+import mech_io  # noqa: E402
+from run_chain import TRANSPORT, openfoam_project_dir  # noqa: E402
 
 
 def reactions_of(chem_lines, species):
@@ -99,25 +101,21 @@ def main():
             print("mechwrite failed")
             return 1
         spc = open(os.path.join(work, "fuel_spc.inp")).read().split("\n")
-        rxn = open(os.path.join(work, "fuel_rxn.inp")).read().split("\n")
-        chem = upper_keywords(spc + rxn)
         case = os.path.join(work, "case")
         os.makedirs(os.path.join(case, "constant"))
-        with open(os.path.join(case, "chem.inp"), "w") as f:
-            f.write("\n".join(chem))
-        with open(os.path.join(case, "therm.dat"), "w") as f:
-            f.write("THERMO ALL\n   300.000  1000.000  5000.000\n")
-            f.write(open(os.path.join(work, "fuel_thm.dat")).read())
-            f.write("END\n")
+        mech_io.write_chemkin(mech_io.read_mechanism(work, "fuel"), os.path.join(case, "chem.inp"))
+        chem = open(os.path.join(case, "chem.inp")).read().split("\n")
+        open(os.path.join(case, "therm.dat"), "w").close()  # the thermo is inside chem.inp
         with open(os.path.join(case, "transport"), "w") as f:
             f.write(TRANSPORT)
         load = subprocess.run([reader, "-case", case, "chem.inp", "therm.dat", "transport",
                                "constant/reactions", "constant/thermo"], cwd=case,
-                              env=dict(os.environ, WM_PROJECT_DIR=project), capture_output=True,
+                              env=dict(os.environ, WM_PROJECT_DIR=project, PWD=os.path.realpath(case)),
+                              capture_output=True,
                               text=True)
         errors = []
-        if load.returncode != 0:
-            errors.append("chemkinToFoam failed:\n" + load.stdout[-3000:] + load.stderr[-3000:])
+        if load.returncode != 0 or "warning" in (load.stdout + load.stderr).lower():
+            errors.append("chemkinToFoam failed or warned:\n" + load.stdout[-3000:] + load.stderr[-3000:])
         species_section = " ".join(spc[spc.index("species") + 1:])
         species = set(species_section.split()) - {"end"}
         reactions = reactions_of(chem, species)
