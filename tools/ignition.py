@@ -137,7 +137,7 @@ def convert(folder, base, yaml_path=None):
     or above (a warning is a defect of the mechanism as much as an error)."""
     from cantera import ck2yaml
 
-    yaml_path = yaml_path or os.path.join(folder, base + ".yaml")
+    yaml_path = yaml_path or os.path.join(folder, base + "_ck.yaml")  # <base>.yaml is the chain's own
     chem = os.path.join(folder, base + "_ck.inp")
     thermo = os.path.join(folder, base + "_ck_thm.dat")
     write_chemkin_input(folder, base, chem, thermo)
@@ -465,6 +465,57 @@ def simulate(gas, T, P, composition, criterion="T-rise", t_end=0.1, rtol=RTOL, a
         result.status = "ignited"
         result.delay = delay
     return result
+
+
+# --------------------------------------------------------------------------
+# Plots
+# --------------------------------------------------------------------------
+
+def plot_trace(trace, png_path, title):
+    """Temperature, pressure and OH concentration against time, one panel
+    each, as a PNG; trace holds arrays t (s), T (K), p (Pa), OH (kmol/m3)."""
+    import matplotlib
+
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+
+    t_ms = np.asarray(trace["t"]) * 1e3
+    fig, axes = plt.subplots(3, 1, sharex=True, figsize=(6, 7))
+    for ax, (key, scale, label) in zip(axes, (("T", 1.0, "T (K)"), ("p", 1e-5, "p (bar)"),
+                                               ("OH", 1e3, "[OH] (mol/m$^3$)"))):
+        ax.plot(t_ms, np.asarray(trace[key]) * scale)
+        ax.set_ylabel(label)
+        ax.grid(alpha=0.3)
+    axes[-1].set_xlabel("t (ms)")
+    axes[0].set_title(title)
+    fig.tight_layout()
+    fig.savefig(png_path, dpi=100)
+    plt.close(fig)
+
+
+def plot_delays(points, png_path, title):
+    """Ignition delay (log scale) against 1000/T, the form in which the
+    negative-temperature-coefficient region shows; points are (T K, delay s
+    or None), the ones without ignition left out."""
+    import matplotlib
+
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+
+    done = sorted((t, d) for t, d in points if d)
+    fig, ax = plt.subplots(figsize=(6, 4.5))
+    if done:
+        ax.semilogy([1000.0 / t for t, _ in done], [d * 1e3 for _, d in done], "o-")
+    ax.set_xlabel("1000 / T (1/K)")
+    ax.set_ylabel("ignition delay (ms)")
+    ax.set_title(title)
+    ax.grid(alpha=0.3, which="both")
+    top = ax.secondary_xaxis("top", functions=(lambda x: 1000.0 / np.maximum(x, 1e-9),
+                                               lambda t: 1000.0 / np.maximum(t, 1e-9)))
+    top.set_xlabel("T (K)")
+    fig.tight_layout()
+    fig.savefig(png_path, dpi=100)
+    plt.close(fig)
 
 
 def main(argv):

@@ -133,10 +133,13 @@ def run(command, cwd, env=None, log=None, stderr_to_console=False):
 
 
 def build_mechanism(fuel, build, lib, out, report=None):
-    """Steps 1 to 4; returns the base name. With a report function, it is
+    """Steps 1 to 5; returns the base name. With a report function, it is
     called after each step with the step's number, the base name and the
     output folder, and vizodaz's progress reaches the console."""
     base = os.path.splitext(os.path.basename(fuel))[0]
+    if os.path.abspath(os.path.join(out, base + ".inp")) == os.path.abspath(fuel):
+        raise ChainError("the mechanism file %s.inp would replace the fuel input %s: "
+                         "choose another output folder" % (base, fuel))
     env = dict(os.environ, BRALO_LIB=lib)
     done = report or (lambda step, base, out: None)
     run([os.path.join(build, "generator", "vizodaz"), os.path.abspath(fuel)], out, env, base + "_viz.log",
@@ -483,7 +486,7 @@ def ignite_in_cantera(out, base, conditions):
     import ignition
 
     try:
-        gas = ignition.load(ignition.convert(out, base))
+        gas = ignition.load(os.path.join(out, base + ".yaml"))
     except ignition.MechanismError as err:
         raise ChainError(str(err)) from None
     composition = dict(mixture(out, base))
@@ -515,10 +518,84 @@ def ignite_in_cantera(out, base, conditions):
                 f.write("delay %.6g s (%s)\n" % (result.delay, result.criterion))
             f.write("T max %.1f K\nintegrated to %.6g s\n" % (result.T_max, result.t_end))
         print("    trace            %s%strace.csv" % (folder, os.sep))
+        plot_ignition(out, folder, base, t0, p_bar, result)
     return all_ignited
 
 
+def plot_ignition(out, folder, base, t0, p_bar, result):
+    """T, p and OH against time as <folder>/trace.png; a missing matplotlib
+    only costs the plot."""
+    import ignition
+
+    try:
+        ignition.plot_trace(result.trace, os.path.join(out, folder, "trace.png"),
+                            "%s, %g K, %g bar: %s" % (base, t0, p_bar, "delay %.3g ms" % (result.delay * 1e3)
+                                                      if result.delay else result.status))
+    except ImportError:
+        print("    (matplotlib is not installed: no plot)")
+        return
+    print("    plot             %s%strace.png" % (folder, os.sep))
+
+
+def plot_delay_curve(out, base, curve):
+    """The delays of one temperature range at one pressure: a table
+    <base>_delays_<P>bar.csv and the plot against 1000/T beside it."""
+    import ignition
+
+    p_bar = curve[0][1]
+    points = []
+    for t0, _, _ in curve:
+        result_file = os.path.join(out, "%s_ignition_%gK_%gbar" % (base, t0, p_bar), "result.txt")
+        delay = None
+        with open(result_file) as f:
+            for line in f:
+                if line.startswith("delay "):
+                    delay = float(line.split()[1])
+        points.append((t0, delay))
+    stem = os.path.join(out, "%s_delays_%gbar" % (base, p_bar))
+    with open(stem + ".csv", "w") as f:
+        f.write("T_K,delay_s\n")
+        for t0, delay in points:
+            f.write("%g,%s\n" % (t0, "%.6g" % delay if delay else ""))
+    print("[6] delay curve of %s at %g bar: %d points, %d ignited" % (
+        base, p_bar, len(points), sum(1 for _, d in points if d)))
+    print("    table            %s" % os.path.basename(stem + ".csv"))
+    try:
+        ignition.plot_delays(points, stem + ".png", "%s/air, stoichiometric, %g bar (constant volume)"
+                             % (base, p_bar))
+    except ImportError:
+        print("    (matplotlib is not installed: no plot)")
+        return
+    print("    plot             %s" % os.path.basename(stem + ".png"))
+
+
+def parse_ignite_range(text):
+    """TLOW-THIGH[/STEP]:P[:END] (K, K, K, bar, s; STEP 50 K when left
+    out): the ignitions of a delay curve, lowest temperature first."""
+    parts = text.split(":")
+    m = re.match(r"^\s*(\d+(?:\.\d*)?)-(\d+(?:\.\d*)?)(?:/(\d+(?:\.\d*)?))?\s*$", parts[0])
+    if not m or len(parts) not in (2, 3):
+        raise argparse.ArgumentTypeError("expected TLOW-THIGH[/STEP]:P[:END], got %s" % text)
+    low, high, step = float(m.group(1)), float(m.group(2)), float(m.group(3) or 50.0)
+    try:
+        rest = [float(v) for v in parts[1:]]
+    except ValueError:
+        raise argparse.ArgumentTypeError("not numbers: %s" % text) from None
+    if len(rest) == 1:
+        rest.append(0.1)
+    if low <= 0 or high < low or step <= 0 or min(rest) <= 0 or (high - low) / step > 100:
+        raise argparse.ArgumentTypeError("need 0 < TLOW <= THIGH, STEP > 0 (at most 100 points), "
+                                         "P and END > 0: %s" % text)
+    temps, t = [], low
+    while t <= high + 1e-9:
+        temps.append(round(t, 6))
+        t += step
+    return [(t, rest[0], rest[1]) for t in temps]
+
+
 def parse_ignite(text):
+    if "-" in text.split(":")[0]:
+        return parse_ignite_range(text)
     parts = text.split(":")
     if len(parts) not in (2, 3):
         raise argparse.ArgumentTypeError("expected T:P or T:P:END, got %s" % text)
@@ -530,7 +607,7 @@ def parse_ignite(text):
         values.append(0.1)
     if min(values) <= 0:
         raise argparse.ArgumentTypeError("T, P and END must be positive: %s" % text)
-    return tuple(values)
+    return [tuple(values)]
 
 
 def main(argv):
@@ -542,8 +619,11 @@ def main(argv):
     parser.add_argument("--out")
     parser.add_argument("--foam", action="store_true", help="load the mechanism with chemkinToFoam")
     parser.add_argument("--ignite", action="append", default=[], type=parse_ignite,
-                        metavar="T:P[:END]", help="constant-volume ignition from T K and P bar")
+                        metavar="T:P[:END]", help="constant-volume ignition from T K and P bar; "
+                        "TLOW-THIGH[/STEP]:P[:END] for a delay curve over a temperature range")
     args = parser.parse_args(argv[1:])
+    curves = [group for group in args.ignite if len(group) > 1]
+    args.ignite = [condition for group in args.ignite for condition in group]
     base = os.path.splitext(os.path.basename(args.fuel))[0]
     out = os.path.abspath(args.out or os.path.join(TOP, "out", "chain", base))
     os.makedirs(out, exist_ok=True)
@@ -555,7 +635,10 @@ def main(argv):
             return 0
         if not args.foam:
             try:
-                return 0 if ignite_in_cantera(out, base, args.ignite) else 1
+                ignited = ignite_in_cantera(out, base, args.ignite)
+                for curve in curves:
+                    plot_delay_curve(out, base, curve)
+                return 0 if ignited else 1
             except ImportError:
                 print("Cantera is not installed (pip install -r %s): no ignition"
                       % os.path.join(TOOLS, "requirements.txt"))

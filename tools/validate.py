@@ -369,7 +369,7 @@ class Mechanism:
 
 
 def build_mechanism(label, smiles, build, lib, out):
-    """The fuel's mechanism by the project's chain, converted by ck2yaml."""
+    """The fuel's mechanism by the project's chain, in the Cantera YAML form the chain writes."""
     start = time.time()
     mech = Mechanism(fuel=label)
     if not smiles:
@@ -378,14 +378,16 @@ def build_mechanism(label, smiles, build, lib, out):
     base = re.sub(r"[^A-Za-z0-9_.+-]", "_", label)
     folder = os.path.join(out, "mech", base)
     os.makedirs(folder, exist_ok=True)
-    fuel_file = os.path.join(folder, base + ".inp")
+    # the fuel input in a folder of its own: the chain writes the mechanism as <base>.inp
+    os.makedirs(os.path.join(folder, "fuel"), exist_ok=True)
+    fuel_file = os.path.join(folder, "fuel", base + ".inp")
     with open(fuel_file, "w") as f:
         f.write("! %s\nfuel{%s}\n" % (label, smiles))
     try:
         run_chain.build_mechanism(fuel_file, build, lib, folder)
         with open(os.path.join(folder, base + "_fue.log")) as f:
             mech.species = f.readline().split()[0]
-        mech.yaml = ignition.convert(folder, base)
+        mech.yaml = os.path.join(folder, base + ".yaml")  # written by the chain, as ck2yaml would
         mech.o2_demand = o2_demand(ignition.load(mech.yaml), mech.species)
         mech.digest = mechanism_hash(folder, base)
     except (run_chain.ChainError, ignition.MechanismError, OSError, IndexError) as err:
