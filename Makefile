@@ -1,6 +1,6 @@
 # Top-level entry points: `make demo` builds the seven programs and runs the
 # whole chain (vizodaz, heatsum, NASA fit, mechwrite) on an example fuel
-# (DEMO_FUEL, any path; DEMO_IGNITE=T:P adds an ignition), writing to
+# (DEMO_FUEL, any path; DEMO_IGNITE=T:P adds an ignition, TLOW-THIGH:P a delay curve), writing to
 # out/demo/<fuel>/; `make validate` compares the generated mechanisms with
 # measured ignition delays (tools/validate.py; VALIDATE_ARGS="--quick --fuel
 # n-heptane" for a subset); `make test` installs what the tests need, builds everything

@@ -6,8 +6,8 @@ vizodaz on the n-alkanes C4-C16, iso-octane, methylcyclohexane, 1-hexene,
 methylcyclohexane, 1-hexene, 1-hexanol): species, reactions, CPU time (user +
 system, best of RUNS runs), peak resident memory, and the exponent k of
 CPU ~ species^k fitted over the n-alkanes C8-C16. Then heatsum, the NASA fit
-(tools/heatsum_nasa7.py) and mechwrite on the n-heptane and n-hexadecane
-outputs.
+(tools/heatsum_nasa7.py), mechwrite and the CHEMKIN and YAML writer
+(tools/mech_io.py) on the n-heptane and n-hexadecane outputs.
 
 usage: benchmark.py [BUILD_DIR] [RUNS]     (defaults: build, 3)
 """
@@ -116,6 +116,8 @@ def main(argv):
                 ("heatsum_nasa7.py", [sys.executable, os.path.join(TOOLS, "heatsum_nasa7.py"),
                                       fuel + "_hts.dat", fuel + "_nasa.dat"]),
                 ("mechwrite", [exe["mechwrite"], fuel + "_rln.inp", fuel + "_nasa.dat"]),
+                # the one CHEMKIN file and the Cantera YAML, written without ck2yaml
+                ("mech_io.py", [sys.executable, os.path.join(TOOLS, "mech_io.py"), work, fuel]),
             ]
             for step, command in steps:
                 cpu, mem = measure(command, work, runs)

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Runs the whole chain on one fuel input with the shipped library: vizodaz,
-# heatsum, the NASA-fitting stand-in tools/heatsum_nasa7.py, mechwrite and the
-# species dictionary, with a short summary after each step.
+# heatsum, the NASA-fitting stand-in tools/heatsum_nasa7.py, mechwrite, the
+# species dictionary and the files a kinetics code takes as they are (<base>.inp,
+# <base>.yaml, <base>_tran.dat), with a short summary after each step.
+# DEMO_IGNITE=T:P[:END] adds an ignition (trace and plot of T, p, OH);
+# DEMO_IGNITE=TLOW-THIGH[/STEP]:P[:END], e.g. 650-1200:20, a delay curve over
+# that temperature range (STEP 50 K by default) plotted against 1000/T.
 #   run_demo.sh [BUILD]
 # DEMO_FUEL names the fuel input (default examples/n-heptane.inp; a relative
 # path is taken from the working folder); outputs go to DEMO_OUT/<fuel>/
