@@ -125,6 +125,13 @@ def main():
         reference, _ = loaded(os.path.join(work, "ck.yaml"))
         problems += ["Cantera warns on the YAML: %s" % w for w in native_warnings]
         problems += compare(native, reference)
+        # The comparison covers every kind of reaction the writer has a branch for.
+        reactions = native.reactions()
+        kinds = {"three-body": any("three-body" in r.reaction_type for r in reactions),
+                 "fall-off": any("falloff" in r.reaction_type for r in reactions),
+                 "duplicate": any(r.duplicate for r in reactions),
+                 "explicit reverse": any(r.input_data.get("note", "").endswith("(reverse)") for r in reactions)}
+        problems += ["no %s reaction to compare" % kind for kind, present in kinds.items() if not present]
 
         # Notes: SMILES on species, the line's comment on generated reactions.
         with open(path("_sp_.csv")) as f:
