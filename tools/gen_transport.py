@@ -24,6 +24,7 @@ trn_grp.dat: the figures of that estimate.
          as hydrogen peroxide 1.57 (rounded 1.6).
 
 Usage: gen_transport.py [library folder]   (default: the lib/ folder beside tools/)
+       gen_transport.py --check [library folder]   compares instead of writing
 """
 
 import os
@@ -159,8 +160,36 @@ def rows(text):
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "..", "lib")
+    args = sys.argv[1:]
+    if args[:1] == ["--check"]:
+        return check(args[1] if len(args) > 1 else default_lib())
+    write(args[0] if args else default_lib())
+    return 0
+
+
+def default_lib():
+    return os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib")
+
+
+def check(folder):
+    """0 when the shipped tables are what this script writes, else 1."""
+    import filecmp
+    import shutil
+    import tempfile
+
+    work = tempfile.mkdtemp(prefix="bralo_trn_")
+    try:
+        write(work)
+        stale = [name for name in ("trn_base.dat", "trn_grp.dat")
+                 if not filecmp.cmp(os.path.join(work, name), os.path.join(folder, name), shallow=False)]
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    for name in stale:
+        print("%s differs from what tools/gen_transport.py writes" % name)
+    return 1 if stale else 0
+
+
+def write(folder):
     seen = set()
     with open(os.path.join(folder, "trn_base.dat"), "w", newline="\n") as out:
         out.write(HEADER % ("trn_base.dat", "published transport records of the base species"))
@@ -194,4 +223,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
