@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Ignition delays of a written mechanism, with Cantera.
 
-The mechanism that mechwrite writes (<base>_rxn.inp, <base>_spc.inp,
-<base>_thm.dat) is converted to Cantera's YAML form by Cantera's own CHEMKIN
-reader, ck2yaml: a second, strict reader of what mechwrite writes. Any error
-or warning it raises is a defect of the written mechanism and is reported as
+A chain run writes the mechanism in Cantera's YAML form itself (<base>.yaml,
+tools/mech_io.py); the harness and the demo load that. convert() still turns
+mechwrite's three files (<base>_rxn.inp, <base>_spc.inp, <base>_thm.dat) into
+YAML with Cantera's own CHEMKIN reader, ck2yaml, a second, strict reader of
+what mechwrite writes (the command line below, and the tests). Any error or
+warning it raises is a defect of the written mechanism and is reported as
 such (MechanismError), never silenced.
 
 An adiabatic constant-volume ideal-gas reactor (a shock tube behind the
@@ -49,8 +51,8 @@ its rise (no runaway: the heat comes from the first decomposition on), the
 delay is taken as for T-rise.
 
 Library use:
-    yaml = ignition.convert(folder, base)        # ck2yaml, strict
-    gas = ignition.load(yaml)
+    gas = ignition.load(os.path.join(folder, base + ".yaml"))   # as the chain wrote it
+    gas = ignition.load(ignition.convert(folder, base))        # or by ck2yaml, strict
     result = ignition.simulate(gas, 1000.0, 13.5e5, {"C7H16": 1, "O2": 11, "N2": 41.4},
                                criterion="p-dmax", progress=lambda t, T: print(t, T))
     result.status, result.delay                  # "ignited", seconds

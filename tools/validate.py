@@ -2,8 +2,9 @@
 """The generated mechanisms against measured ignition delays.
 
 For every fuel of the data file the mechanism is built by the project's own
-chain (vizodaz, heatsum, the NASA fit, mechwrite: tools/run_chain.py),
-converted by Cantera's ck2yaml and integrated in an adiabatic constant-volume
+chain (vizodaz, heatsum, the NASA fit, mechwrite: tools/run_chain.py), read
+from the Cantera YAML that the chain writes (the same mechanism as ck2yaml's
+conversion, which the tests check) and integrated in an adiabatic constant-volume
 reactor (tools/ignition.py) at a handful of temperatures spanning each
 series of measurements. The model's ln(delay) is interpolated against 1000/T
 at each measured point, and the factor exp|ln(model/measured)| is reported
