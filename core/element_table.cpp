@@ -21,9 +21,10 @@ int element::read(std::istream& in) {
   if (readTokens(in, 6, t) != 0) return -1;
   if (t[0] != "element{") return -1;
   symbol = t[1];
-  valence = tokenToInt(t[2]);
-  extraValence = tokenToInt(t[3]);
-  formulaRank = tokenToInt(t[4]);
+  if (wholeIntToken(t[2], valence, "valence") != 0 ||
+      wholeIntToken(t[3], extraValence, "extra valence") != 0 ||
+      wholeIntToken(t[4], formulaRank, "formula rank") != 0)
+    return -1;
   return t[5] == "}" ? 0 : -1;
 }
 
@@ -53,6 +54,10 @@ int elementTable::read(const std::string& fileName, const libPath& path) {
   std::string full = path.filePath(fileName);
   std::ifstream in(full);
   if (!in) return -1;
+  auto fail = [&in, &full]() {
+    reportNotedNumber(full, in);
+    return -1;
+  };
   std::string token;
   if (readToken(in, token) != 0 || token != "elementTable{") return -1;
   elements.clear();
@@ -62,9 +67,10 @@ int elementTable::read(const std::string& fileName, const libPath& path) {
       std::cout << elements.size() << " elements loaded from [" << full << "]\n" << std::flush;
       return 0;
     }
-    int z = tokenToInt(token);
+    int z = 0;
+    if (wholeIntToken(token, z, "atomic number") != 0) return fail();
     element e;
-    if (e.read(in) != 0) return -1;
+    if (e.read(in) != 0) return fail();
     elements.emplace(z, e);
   }
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "core/number_text.h"
 #include "core/text_util.h"
 #include "core/version.h"
 
@@ -87,11 +88,28 @@ int expectToken(std::istream& in, const std::string& keyword) {
   return 0;
 }
 
-int readIntToken(std::istream& in, int& value) {
+int readIntToken(std::istream& in, int& value, const char* field) {
   std::string token;
   if (readToken(in, token) != 0) return -1;
-  value = tokenToInt(token);
-  return 0;
+  return wholeIntToken(token, value, field);
+}
+
+int wholeIntToken(const std::string& token, int& value, const char* field) {
+  if (parseWholeInt(token, value)) return 0;
+  noteBadNumber(token, field);
+  return -1;
+}
+
+int wholeRealToken(const std::string& token, double& value, const char* field) {
+  if (parseWholeReal(token, value)) return 0;
+  noteBadNumber(token, field);
+  return -1;
+}
+
+bool reportNotedNumber(const std::string& fileName, std::istream& in) {
+  if (!hasBadNumber()) return false;
+  reportNoted(fileName, lineOfLastToken(in));
+  return true;
 }
 
 void printVersion() { std::cout << braloVersionText << '\n' << std::flush; }

@@ -37,8 +37,16 @@ int readTokens(std::istream& in, int n, std::vector<std::string>& tokens);
 int tokenToInt(const std::string& token);
 /// Reads one token and checks that it is exactly the keyword; 0 or -1.
 int expectToken(std::istream& in, const std::string& keyword);
-/// Reads one token as a number (tokenToInt); -1 when no token is left.
-int readIntToken(std::istream& in, int& value);
+/// Reads one token as a whole decimal integer; -1 when no token is left or
+/// the token is not one (then noted with the field, for reportNotedNumber).
+int readIntToken(std::istream& in, int& value, const char* field = "integer");
+/// The token as a whole decimal integer; -1 (noted as above) when it is not one.
+int wholeIntToken(const std::string& token, int& value, const char* field);
+/// The token as a whole finite real number; -1 (noted as above) when it is not one.
+int wholeRealToken(const std::string& token, double& value, const char* field);
+/// After a reader of the file failed: reports a noted number with the file
+/// name and the line of the stream's last token. True when there was one.
+bool reportNotedNumber(const std::string& fileName, std::istream& in);
 /// Writes the program's version text and a newline to standard output.
 void printVersion();
 /// Writes the four-line "!" header of generated files.

@@ -68,15 +68,15 @@ int molecule::write(std::ostream& out) const {
 
 int atomInfo::read(std::istream& in) {
   if (expectToken(in, "atomInfo{") != 0) return -1;
-  if (readIntToken(in, element) != 0 || readIntToken(in, radical) != 0 || readIntToken(in, nBonds) != 0)
+  if (readIntToken(in, element, "element") != 0 || readIntToken(in, radical, "radical electrons") != 0 || readIntToken(in, nBonds, "bond count") != 0)
     return -1;
   if (radical < 0) return reject("atomInfo::read", "negative radical count");
   if (nBonds < 0 || nBonds > 4) return reject("atomInfo::read", "bond count out of range");
   for (int j = 0; j < nBonds; ++j) {
     bondInfo& b = bonds[j];
     if (expectToken(in, "bondInfo{") != 0) return -1;
-    if (readIntToken(in, b.order) != 0 || readIntToken(in, b.nbrElement) != 0 ||
-        readIntToken(in, b.nbrIndex) != 0)
+    if (readIntToken(in, b.order, "bond order") != 0 || readIntToken(in, b.nbrElement, "neighbour element") != 0 ||
+        readIntToken(in, b.nbrIndex, "neighbour index") != 0)
       return -1;
     if (expectToken(in, "}") != 0) return -1;
   }
@@ -86,7 +86,7 @@ int atomInfo::read(std::istream& in) {
 int molecInfo::read(std::istream& in) {
   if (expectToken(in, "molecInfo{") != 0) return -1;
   int count = 0;
-  if (readIntToken(in, count) != 0) return -1;
+  if (readIntToken(in, count, "count") != 0) return -1;
   if (count < 0 || count > maxRecordAtoms)
     return reject("molecInfo::read", "atom count out of range");
   nAtoms = count;
@@ -104,14 +104,14 @@ int molecInfo::read(std::istream& in) {
 int atomChain::read(std::istream& in, const molecInfo& structure) {
   if (expectToken(in, "atomChain{") != 0) return -1;
   int em = 0, sm = 0, count = 0;
-  if (readIntToken(in, em) != 0 || readIntToken(in, sm) != 0 || readIntToken(in, count) != 0) return -1;
+  if (readIntToken(in, em, "chain field") != 0 || readIntToken(in, sm, "chain field") != 0 || readIntToken(in, count, "count") != 0) return -1;
   // A chain never visits an atom twice.
   if (count < 0 || count > structure.nAtoms)
     return reject("atomChain::read", "chain length out of range");
   if (expectToken(in, "atomIndex[") != 0) return -1;
   std::vector<int> indices(count);
   for (int& x : indices) {
-    if (readIntToken(in, x) != 0) return -1;
+    if (readIntToken(in, x, "atom index") != 0) return -1;
     if (x < 0 || x >= structure.nAtoms) return reject("atomChain::read", "atom out of range");
   }
   if (expectToken(in, "]") != 0 || expectToken(in, "}") != 0) return -1;
@@ -123,7 +123,7 @@ int molecByChains::read(std::istream& in, const molecInfo& structure) {
   clear();
   if (expectToken(in, "molecByChains{") != 0) return -1;
   int count = 0;
-  if (readIntToken(in, count) != 0) return -1;
+  if (readIntToken(in, count, "count") != 0) return -1;
   // One chain per terminal atom, or the ring and its branches.
   if (count > structure.nAtoms) return reject("molecByChains::read", "chain count out of range");
   for (int k = 0; k < count; ++k) {
@@ -142,7 +142,7 @@ int molecule::read(std::istream& in) {
   name = token.substr(1, token.size() - 2);
   int* fields[6] = {&unique, &cyclic, &nEquivStart, &aromatic, &nResonance, &rxnFlag};
   for (int* f : fields)
-    if (readIntToken(in, *f) != 0) return -1;
+    if (readIntToken(in, *f, "molecule flag") != 0) return -1;
   if (info.read(in) != 0 || checkOrders(info, 4) != 0) return -1;
   if (unique != 0) {
     if (chains.read(in, info) != 0) return -1;

@@ -5,17 +5,12 @@
 
 int checkedOutput::open(const std::string& name) {
   fileName = name;
-  stream.open(name, std::ios::out | std::ios::trunc | std::ios::binary);
-  return stream.fail() ? -1 : 0;
+  return pendingOutput::open(name);
 }
 
 int checkedOutput::close() {
   if (!stream.is_open()) return 0;
-  stream.flush();
-  bool failed = stream.fail();
-  stream.close();
-  failed = failed || stream.fail();
-  if (!failed) return 0;
+  if (pendingOutput::close() == 0) return 0;
   std::cout << failureText << fileName << ".\n";
   return -1;
 }
@@ -23,11 +18,14 @@ int checkedOutput::close() {
 int outputFiles::open(const std::string& groupFile, const std::string& reactionFile,
                       const std::string& recordFile, const std::string& listingFile) {
   const std::string names[4] = {groupFile, reactionFile, recordFile, listingFile};
-  int result = 0;
-  for (int i = 0; i < 4; ++i)
-    if (files[i].open(names[i]) != 0) result = -1;
-  if (result != 0) std::cout << "Error opening output files.\n";
-  return result;
+  for (int i = 0; i < 4; ++i) {
+    if (files[i].open(names[i]) != 0) {
+      std::cout << "Error opening output files. " << names[i] << ": " << files[i].reason()
+                << ".\n";
+      return -1;
+    }
+  }
+  return 0;
 }
 
 int outputFiles::close() {

@@ -7,15 +7,18 @@
 #include <fstream>
 #include <string>
 
-/// Opens and closes a text output file and tells whether everything reached it.
-class checkedOutput {
+#include "core/safe_output.h"
+
+/// A text output of the run, written to a temporary file that the run's
+/// outputRun renames into place when the whole run succeeded; tells on close
+/// whether everything reached the file.
+class checkedOutput : public pendingOutput {
  public:
-  std::ofstream stream;
   std::string fileName;
   /// Start of the message that reports a failed open, write or close.
   std::string failureText = "Error writing ";
 
-  /// Opens (truncating) the file; 0, or -1 when the stream is in a failed state.
+  /// Opens the (temporary) file; 0, or -1 when it cannot be created.
   int open(const std::string& name);
   /// Flushes and closes; 0, or -1 after failureText + name + "." when a write or the close failed.
   int close();
@@ -29,7 +32,8 @@ class outputFiles {
   std::ofstream& records() { return files[2].stream; }
   std::ofstream& listings() { return files[3].stream; }
 
-  /// Opens all four (every open is attempted); -1 after one message when any failed.
+  /// Opens all four; -1 after "Error opening output files." followed by the
+  /// name of the first that cannot be created and why.
   int open(const std::string& groupFile, const std::string& reactionFile,
            const std::string& recordFile, const std::string& listingFile);
   /// Closes all four in member order; -1 when any of them lost data (each is reported).

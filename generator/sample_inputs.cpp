@@ -23,7 +23,8 @@ double stoichiometricO2(const molecInfo& structure) {
 
 namespace {
 
-// Opens the file; -1 after "Failed to write <name>." when it cannot be created.
+// Opens the file (a temporary one until the run succeeds); -1 after "Failed to
+// write <name>." when it cannot be created.
 int openSample(checkedOutput& out, const std::string& fileName) {
   out.failureText = "Failed to write ";
   if (out.open(fileName) == 0) return 0;

@@ -22,7 +22,7 @@ int bracketedName(const std::string& token, std::string& name) {
 
 int reagentMast::read(std::istream& in) {
   entries.clear();
-  if (expectToken(in, "reagentMast{") != 0 || readIntToken(in, nStable) != 0) return -1;
+  if (expectToken(in, "reagentMast{") != 0 || readIntToken(in, nStable, "stable reagent count") != 0) return -1;
   std::string token;
   while (readToken(in, token) == 0) {
     if (token == "}") return 0;
@@ -51,7 +51,7 @@ int rxnSite::readReagentList(std::istream& in, std::set<std::string>& names) {
 int rxnSite::read(std::istream& in) {
   std::string token;
   if (readToken(in, token) != 0 || bracketedName(token, name) != 0) return -1;
-  if (readIntToken(in, rank) != 0) return -1;
+  if (readIntToken(in, rank, "site rank") != 0) return -1;
   if (pattern.read(in) != 0) return -1;
   std::set<std::string> names;
   if (readReagentList(in, names) != 0) return -1;
@@ -72,7 +72,7 @@ int rxnSiteList::read(std::istream& in) {
   sites.clear();
   if (reagentTable.read(in) != 0) return -1;
   int count = 0;
-  if (expectToken(in, "rxnSiteList{") != 0 || readIntToken(in, window) != 0 || readIntToken(in, count) != 0)
+  if (expectToken(in, "rxnSiteList{") != 0 || readIntToken(in, window, "score window") != 0 || readIntToken(in, count, "site count") != 0)
     return -1;
   for (int i = 0; i < count; ++i) {
     rxnSite site;
@@ -115,7 +115,10 @@ int rxnSiteLibrary::read(const std::string& fileName, const libPath& path) {
     std::string key;
     if (bracketedName(token, key) != 0) return -1;
     rxnSiteList list;
-    if (list.read(in) != 0) return -1;
+    if (list.read(in) != 0) {
+      reportNotedNumber(path.filePath(fileName), in);
+      return -1;
+    }
     std::cout << " site list [" << key << "] of " << list.sites.size() << " sites restored.\n";
     // The first list of a key wins.
     lists.emplace(key, list);

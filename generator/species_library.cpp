@@ -65,6 +65,9 @@ int speciesLibrary::read(const std::string& fileName, const libPath& path, nameC
     if (readEntry(entry, in, names, groups) != 0) break;
     append(entry);
   }
+  // A record with a number that is not one ends the library with an error,
+  // not as if the file ended there.
+  if (reportNotedNumber(path.filePath(fileName), in)) return -1;
   in.close();
   std::cout << (size() - before) << " molecules read from [" << fileName << "]\n";
   return 0;

@@ -22,8 +22,14 @@ int rxnTuneLibrary::read(const std::string& fileName, const libPath& path) {
   std::vector<std::string> values;
   while (readToken(in, key) == 0) {
     if (readTokens(in, 2, values) != 0) return -1;
+    double first = 0.0, second = 0.0;
+    if (wholeRealToken(values[0], first, "first value") != 0 ||
+        wholeRealToken(values[1], second, "second value") != 0) {
+      reportNotedNumber(path.filePath(fileName), in);
+      return -1;
+    }
     // The first definition of a key wins.
-    params.emplace(key, std::make_pair(std::atof(values[0].c_str()), std::atof(values[1].c_str())));
+    params.emplace(key, std::make_pair(first, second));
   }
   std::cout << params.size() << " tuning parameters loaded from [" << fileName << "]\n";
   return 0;

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "core/library_io.h"
+#include "core/number_text.h"
 #include "core/program_help.h"
+#include "core/safe_output.h"
+#include "core/same_file.h"
 #include "core/text_util.h"
 #include "generator/fuel_check.h"
 #include "generator/fuel_input.h"
@@ -83,6 +86,8 @@ int runVizodaz(int argc, char** argv) {
     std::cout << "usage: vizodaz input\n";
     return 1;
   }
+  // A library file with a number that is not one has been reported while loading.
+  if (numberErrorCount() != 0) return 1;
   date = "(" + todayString() + ")";
   std::cout << "--- Program vizodaz " << date << " ---\n";
 
@@ -94,14 +99,41 @@ int runVizodaz(int argc, char** argv) {
   }
   inputName = argv[1];
   baseName = fileStem(inputName);
+  fuelListName = baseName + "_fue.log";
+  const std::vector<std::string> outputNames = {
+      baseName + "_asl.inp", baseName + "_rln.inp", baseName + "_mol.dat", baseName + "_mol.log",
+      fuelListName,          baseName + "_snk.inp", baseName + "_pyn.inp"};
+  // No output may be a file that the run reads, by any path or link: the
+  // fuel input or a library file.
+  {
+    std::vector<std::string> inputs = {inputName};
+    for (const char* name : {"elm_tbl.dat", "grp_main.dat", "grp_cyc.dat", "grp_rad.dat",
+                             "rxn_site.dat", "rxn_tune.dat", "typ_mol.dat", "mol_main.dat",
+                             "alk_macr.dat"})
+      inputs.push_back(path.filePath(name));
+    std::string output, input;
+    if (findOutputOverInput(outputNames, inputs, output, input)) {
+      std::cout << "Error writing " << output << ": it is the input file " << input << ".\n";
+      return 1;
+    }
+  }
   if (readFuelInput(inputName, fuels, groups, types) != 0) {
     std::cout << "Error reading fuel input.\n";
     return 1;
   }
-  if (outputs.open(baseName + "_asl.inp", baseName + "_rln.inp", baseName + "_mol.dat",
-                   baseName + "_mol.log") != 0)
-    return 1;
-  fuelListName = baseName + "_fue.log";
+  // Every output must be writable before the first is written. They are
+  // written to temporary files and renamed into place only after the whole
+  // run succeeded: a failed or interrupted run leaves earlier outputs as
+  // they were, and no run reads another's half-written file.
+  {
+    std::string output, reason;
+    if (findUnwritableOutput(outputNames, output, reason)) {
+      std::cout << "Error opening output files. " << output << ": " << reason << ".\n";
+      return 1;
+    }
+  }
+  outputRun run;
+  if (outputs.open(outputNames[0], outputNames[1], outputNames[2], outputNames[3]) != 0) return 1;
   if (fuelList.open(fuelListName) != 0) {
     std::cout << "Error writing " << fuelListName << ".\n";
     return 1;
@@ -130,6 +162,7 @@ int runVizodaz(int argc, char** argv) {
 
   if (writeSenkinInput(baseName + "_snk.inp", fuels) != 0) return 1;
   if (writePolyshapeInput(baseName, "_pyn.inp", "_asl") != 0) return 1;
+  if (run.commit() != 0) return 1;
   generator.printSummary();
   return 0;
 }

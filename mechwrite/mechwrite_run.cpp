@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "core/library_io.h"
+#include "core/number_text.h"
+#include "core/safe_output.h"
 #include "core/same_file.h"
 #include "mechwrite/line_io.h"
 #include "mechwrite/mech_outputs.h"
@@ -111,9 +113,23 @@ int runMechwrite(const std::vector<std::string>& args) {
   const std::string thmName = base + "_thm.dat";
   const std::string fuelName = base + "_fue.log";
 
+  // No output may be a file that the run reads, whatever path or link leads
+  // to it: the reaction lines, the thermo input, the fuel list and the
+  // library files.
+  {
+    std::vector<std::string> inputs = {rxnin, thmin, fuelName};
+    for (const char* name : {"elm_tbl.dat", "rxn_macr.dat", "bas_thrm.dat", "nox_thrm.dat",
+                             "bas_rxns.inp", "nox_rxns.inp"})
+      inputs.push_back(folder.filePath(name));
+    std::string output, input;
+    if (findOutputOverInput({rxnName, spcName, thmName}, inputs, output, input)) {
+      std::cout << "Error writing " << output << ": it is the input file " << input << ".\n";
+      return 1;
+    }
+  }
+
   // Library data come first and are always part of the mechanism; the user's
-  // file adds the species the generated reactions name. Everything is read
-  // here, before any output exists, so a thermo input may share an output's name.
+  // file adds the species the generated reactions name.
   thermo.reset();
   thermo.loadLibrary("bas_thrm.dat", folder);
   thermo.markAllUsed();
@@ -126,30 +142,46 @@ int runMechwrite(const std::vector<std::string>& args) {
   if (thermo.loadUser(thmin) != 0)
     std::cout << "WARNING thermo file [" << thmin << "] could not be read.\n";
 
+  // A library file with a number that is not one was reported while loading.
+  if (numberErrorCount() != 0) return 1;
+
+  // The base (and NOx) mechanism is checked like the generated lines: numbers,
+  // known species and element balance; a line that fails ends the run.
   std::vector<reactionIdentity> libraryReactions;
   if (!options.noAppend) {
-    libraryReactionIdentities("bas_rxns.inp", folder, thermo, libraryReactions);
-    if (options.appendNox)
-      libraryReactionIdentities("nox_rxns.inp", folder, thermo, libraryReactions);
+    if (libraryReactionIdentities("bas_rxns.inp", folder, thermo, libraryReactions) != 0) return 1;
+    if (options.appendNox &&
+        libraryReactionIdentities("nox_rxns.inp", folder, thermo, libraryReactions) != 0)
+      return 1;
   }
   duplicateIndex libraryIndex;
   for (std::size_t i = 0; i < libraryReactions.size(); ++i) libraryIndex.add(libraryReactions[i], i);
 
-  // The reaction lines and the fuel list are read while the outputs are
-  // written: an output that is one of them (a link) would truncate it.
-  for (const std::string& output : {rxnName, spcName, thmName}) {
-    const std::string input = inputOverwrittenBy(output, {rxnin, fuelName});
-    if (input.empty()) continue;
-    std::cout << "Error writing " << output << ": it is the input file " << input << ".\n";
-    return 1;
+  // Every output is checked before any is written, and all three are
+  // written to temporary files that replace the outputs only at the end of a
+  // run that succeeded: a failed or interrupted run leaves earlier outputs as
+  // they were.
+  {
+    std::string output, reason;
+    if (findUnwritableOutput({rxnName, spcName, thmName}, output, reason)) {
+      std::cout << "Error writing " << output << ": " << reason << ".\n";
+      return 1;
+    }
   }
-  std::ofstream rxnOut(rxnName);
-  if (!rxnOut) return writeError(rxnName);
+  outputRun outputs;
+  pendingOutput rxnFile, spcFile, thmFile;
+  for (pendingOutput* file : {&rxnFile, &spcFile, &thmFile}) {
+    const std::string& name = file == &rxnFile ? rxnName : file == &spcFile ? spcName : thmName;
+    if (file->open(name) != 0) {
+      std::cout << "Error writing " << name << ": " << file->reason() << ".\n";
+      return 1;
+    }
+  }
+  std::ofstream& rxnOut = rxnFile.stream;
   // A run that stops before "end" leaves no reaction section behind: a
   // partial one would pass for a mechanism.
-  auto abandonReactions = [&rxnOut, &rxnName]() {
-    rxnOut.close();
-    std::remove(rxnName.c_str());
+  auto abandonReactions = [&outputs, &rxnName]() {
+    outputs.discard();
     std::cout << "Incomplete " << rxnName << " removed.\n";
     return 1;
   };
@@ -175,7 +207,10 @@ int runMechwrite(const std::vector<std::string>& args) {
   duplicateIndex sectionIndex;  // the reactions of section, by position
   std::string line;
   bool failed = false;
+  reaction.sourceFile = rxnin;
+  reaction.sourceLine = 0;
   while (!failed && readLine(rxnIn, line) == 0) {
+    ++reaction.sourceLine;
     int code = classifyLine(line, reaction, thermo, macros);
     if (code == -1) {
       failed = true;
@@ -228,26 +263,21 @@ int runMechwrite(const std::vector<std::string>& args) {
     if (options.appendNox) appendLibraryReactions(rxnOut, "nox_rxns.inp", folder);
   }
   rxnOut << "end\n";
-  rxnOut.close();
-  if (!rxnOut) return writeError(rxnName);
+  if (rxnFile.close() != 0) return writeError(rxnName);
 
-  std::ofstream spcOut(spcName);
-  if (!spcOut) return writeError(spcName);
+  std::ofstream& spcOut = spcFile.stream;
   usedElementSet = thermo.usedElements();
   writeSpeciesHead(spcOut, usedElementSet, options.lowerCase, fuelIn.is_open() ? &fuelIn : nullptr);
   spcOut << "species\n";
-  std::ofstream thmOut(thmName);
-  if (!thmOut) return writeError(thmName);
+  std::ofstream& thmOut = thmFile.stream;
   if (writeUsedThermo(spcOut, thmOut, thmin, thermo, options.lowerCase) != 0) return 1;
   if (!options.noAppend) {
     appendLibraryThermo(spcOut, thmOut, "bas_thrm.dat", thermo, options.lowerCase);
     if (options.appendNox)
       appendLibraryThermo(spcOut, thmOut, "nox_thrm.dat", thermo, options.lowerCase);
   }
-  thmOut.close();
   spcOut << "end\n";
-  spcOut.close();
-  if (!thmOut) return writeError(thmName);
-  if (!spcOut) return writeError(spcName);
-  return 0;
+  if (thmFile.close() != 0) return writeError(thmName);
+  if (spcFile.close() != 0) return writeError(spcName);
+  return outputs.commit() == 0 ? 0 : 1;
 }

@@ -13,9 +13,18 @@ constexpr double referenceTemperature = 298.15;
 constexpr double referenceRT = 592.485617975;
 constexpr double pivotLimit = 1e-80;
 
-int fitFailure() {
-  std::cout << " Numerical error in fitting kr.\n";
+int fitFailure(const std::string& reaction) {
+  std::cout << " Numerical error in fitting kr." << reaction << "\n";
   return -1;
+}
+
+// " reaction [A+B=C+D]" and the line it came from, for a fit failure.
+std::string fitName(const mechReaction& r) {
+  std::string name;
+  for (const std::string& s : r.reactants) name += (name.empty() ? "" : "+") + s;
+  name += "=";
+  for (std::size_t i = 0; i < r.products.size(); ++i) name += (i == 0 ? "" : "+") + r.products[i];
+  return " reaction [" + name + "]" + r.where();
 }
 
 // Sum over the products minus the sum over the reactants of a species function.
@@ -29,11 +38,12 @@ double reactionSum(const mechReaction& r, const thermoTable& thermo, F f) {
 
 }  // namespace
 
-int fitArrhenius(const rateTable& k, const rateTable& temperatures, rateMacro& rate) {
+int fitArrhenius(const rateTable& k, const rateTable& temperatures, rateMacro& rate,
+                 const std::string& reaction) {
   double m[3][6] = {};
   double b[3] = {};
   for (std::size_t j = 0; j < k.size(); ++j) {
-    if (!(k[j] > 0) || !std::isfinite(k[j])) return fitFailure();
+    if (!(k[j] > 0) || !std::isfinite(k[j])) return fitFailure(reaction);
     double T = temperatures[j];
     double x[3] = {1.0, std::log(T), -1.0 / T};
     double y = std::log(k[j]);
@@ -48,7 +58,7 @@ int fitArrhenius(const rateTable& k, const rateTable& temperatures, rateMacro& r
     int pivot = p;
     for (int r = p + 1; r < 3; ++r)
       if (std::fabs(m[r][p]) > std::fabs(m[pivot][p])) pivot = r;
-    if (!(std::fabs(m[pivot][p]) >= pivotLimit)) return fitFailure();
+    if (!(std::fabs(m[pivot][p]) >= pivotLimit)) return fitFailure(reaction);
     if (pivot != p)
       for (int c = 0; c < 6; ++c) std::swap(m[p][c], m[pivot][c]);
     double d = m[p][p];
@@ -64,7 +74,7 @@ int fitArrhenius(const rateTable& k, const rateTable& temperatures, rateMacro& r
   double A = std::exp(coef[0]);
   double n = coef[1];
   double E = gasConstantCal * coef[2];
-  if (!std::isfinite(A) || !(A > 0) || !std::isfinite(n) || !std::isfinite(E)) return fitFailure();
+  if (!std::isfinite(A) || !(A > 0) || !std::isfinite(n) || !std::isfinite(E)) return fitFailure(reaction);
   rate.A = A;
   rate.n = n;
   rate.E = E;
@@ -91,7 +101,7 @@ int mechReaction::fitReverse(const thermoTable& thermo, const rateTable& tempera
     kf[j] = forwardRate.value(T);
     kr[j] = kf[j] / Kc[j];
   }
-  return fitArrhenius(kr, temperatures, reverseRate);
+  return fitArrhenius(kr, temperatures, reverseRate, fitName(*this));
 }
 
 int mechReaction::evaluate(thermoTable& thermo, const rateMacroTable& macros,
@@ -102,7 +112,7 @@ int mechReaction::evaluate(thermoTable& thermo, const rateMacroTable& macros,
       for (std::size_t t = 0; t < sumMacros.size(); ++t)
         sum[j] += sumCoefficients[t] * macros.get(sumMacros[t]).value(temperatures[j]);
     forwardRate = rateMacro();
-    if (fitArrhenius(sum, temperatures, forwardRate) != 0) return -1;
+    if (fitArrhenius(sum, temperatures, forwardRate, fitName(*this)) != 0) return -1;
     reverseRate = rateMacro();
     enthalpyEntropy(thermo);
     if (isReversible) return fitReverse(thermo, temperatures);

@@ -6,19 +6,22 @@
 #include <iostream>
 #include <vector>
 
+#include "core/number_text.h"
+
 double toDouble(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
 int rateMacro::readFallOff(std::istream& in) {
   std::vector<std::string> t;
   if (readTokens(in, 3, t) != 0) return -1;
-  lowA = toDouble(t[0]);
-  lowN = toDouble(t[1]);
-  lowE = toDouble(t[2]);
+  if (wholeRealToken(t[0], lowA, "low-pressure A") != 0 ||
+      wholeRealToken(t[1], lowN, "low-pressure n") != 0 ||
+      wholeRealToken(t[2], lowE, "low-pressure E") != 0)
+    return -1;
   if (readTokens(in, 4, t) != 0) return -1;
-  troeAlpha = toDouble(t[0]);
-  troeT3 = toDouble(t[1]);
-  troeT1 = toDouble(t[2]);
-  troeT2 = toDouble(t[3]);
+  if (wholeRealToken(t[0], troeAlpha, "Troe alpha") != 0 ||
+      wholeRealToken(t[1], troeT3, "Troe T***") != 0 ||
+      wholeRealToken(t[2], troeT1, "Troe T*") != 0 || wholeRealToken(t[3], troeT2, "Troe T**") != 0)
+    return -1;
   return 0;
 }
 
@@ -43,11 +46,16 @@ int rateMacroTable::load(const std::string& fileName, const libPath& folder) {
   while (readToken(in, name) == 0 && !name.empty()) {
     rateMacro macro;
     if (readTokens(in, 3, values) != 0) return -1;
-    macro.A = toDouble(values[0]);
-    macro.n = toDouble(values[1]);
-    macro.E = toDouble(values[2]);
+    // A number that is not one is reported with the macro and its line.
+    auto refuse = [&]() {
+      if (hasBadNumber()) reportNoted(folder.filePath(fileName) + " (macro " + name + ")", lineOfLastToken(in));
+      return -1;
+    };
+    if (wholeRealToken(values[0], macro.A, "A") != 0 || wholeRealToken(values[1], macro.n, "n") != 0 ||
+        wholeRealToken(values[2], macro.E, "E") != 0)
+      return refuse();
     if (name.compare(0, 5, "Troe/") == 0) {
-      if (macro.readFallOff(in) != 0) return -1;
+      if (macro.readFallOff(in) != 0) return refuse();
       macro.fallOff = 1;
     }
     macros.emplace(name, macro);  // a later definition of a name is dropped

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
+
+#include "core/number_text.h"
 
 #include "core/text_util.h"
 #include "mechwrite/line_io.h"
@@ -92,31 +95,122 @@ std::vector<std::string> equationSide(const std::string& side, const thermoTable
   return names;
 }
 
-void libraryReactionIdentities(const std::string& fileName, const libPath& folder,
-                               const thermoTable& thermo, std::vector<reactionIdentity>& out) {
-  std::ifstream in(folder.filePath(fileName));
+namespace {
+
+// Keywords of auxiliary lines whose "/ ... /" part is a list of numbers.
+bool isNumberKeyword(const std::string& word) {
+  static const char* const keywords[] = {"LOW", "TROE", "REV", "PLOG", "SRI", "HIGH",
+                                         "LT",  "RLT",  "TDEP", "FORD", "RORD"};
+  for (const char* keyword : keywords)
+    if (word == keyword) return true;
+  return false;
+}
+
+// An auxiliary line: "KEYWORD / numbers /", a lone keyword (DUPLICATE), or
+// third-body efficiencies "NAME/value/ NAME/value/". Empty, or what is wrong.
+std::string auxiliaryProblem(const std::string& line, const thermoTable& thermo,
+                             std::string& field, std::string& token) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t slash = line.find('/', start);
+    parts.push_back(trimBlanks(line.substr(start, slash == std::string::npos ? slash : slash - start)));
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  if (parts.size() == 1) return std::string();  // DUPLICATE and other bare keywords
+  const std::string keyword = toUpperStr(parts[0]);
+  if (isNumberKeyword(keyword)) {
+    std::vector<std::string> numbers;
+    splitString(parts[1], " \t", numbers);
+    if (numbers.empty()) return "no numbers after " + keyword;
+    for (const std::string& number : numbers) {
+      double value = 0;
+      if (!parseWholeReal(number, value)) {
+        field = keyword + " value";
+        token = number;
+        return "number";
+      }
+    }
+    return std::string();
+  }
+  for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+    const std::string& name = parts[i];
+    if (name.empty()) break;
+    if (!thermo.has(name)) return "unknown species [" + name + "] in the efficiencies";
+    double value = 0;
+    if (!parseWholeReal(parts[i + 1], value)) {
+      field = "efficiency of " + name;
+      token = parts[i + 1];
+      return "number";
+    }
+  }
+  return std::string();
+}
+
+}  // namespace
+
+int libraryReactionIdentities(const std::string& fileName, const libPath& folder,
+                              const thermoTable& thermo, std::vector<reactionIdentity>& out) {
+  const std::string path = folder.filePath(fileName);
+  std::ifstream in(path);
   std::string line;
+  long lineNumber = 0;
+  auto refuse = [&path, &lineNumber](const std::string& what) {
+    std::cout << "Error: " << path << ", line " << lineNumber << ": " << what << ".\n";
+    return -1;
+  };
   while (in && readLine(in, line) == 0) {
+    ++lineNumber;
     if (line.size() < 3) continue;
     if (startsWithKeyword(line, "END")) break;
     if (line[0] == '!' || startsWithKeyword(line, "REACTIONS")) continue;
     line = headBefore(line, '!');
     std::size_t eq = line.find('=');
-    if (eq == std::string::npos)
-      continue;  // auxiliary line (LOW, TROE, REV, DUPLICATE, efficiencies)
+    if (eq == std::string::npos) {
+      std::string field, token;
+      const std::string problem = auxiliaryProblem(line, thermo, field, token);
+      if (problem == "number") {
+        reportNumberError(path, lineNumber, field, token);
+        return -1;
+      }
+      if (!problem.empty()) return refuse(problem);
+      continue;
+    }
     std::vector<std::string> tokens;
-    splitString(line, " ", tokens);
-    if (tokens.size() < 4) continue;
+    splitString(line, " \t", tokens);
+    if (tokens.size() < 4) return refuse("a reaction needs its equation and three numbers (A, n, E)");
+    static const char* const rateFields[3] = {"A", "n", "E"};
+    for (std::size_t k = 0; k < 3; ++k) {
+      double value = 0;
+      const std::string& number = tokens[tokens.size() - 3 + k];
+      if (!parseWholeReal(number, value)) {
+        reportNumberError(path, lineNumber, rateFields[k], number);
+        return -1;
+      }
+    }
     std::string equation;
     for (std::size_t i = 0; i + 3 < tokens.size(); ++i) equation += tokens[i];
     std::size_t sign = equation.find('=');
-    if (sign == std::string::npos) continue;
+    if (sign == std::string::npos) return refuse("no \"=\" in the equation");
     std::size_t leftEnd = sign > 0 && equation[sign - 1] == '<' ? sign - 1 : sign;
     std::size_t rightStart =
         sign + 1 < equation.size() && equation[sign + 1] == '>' ? sign + 2 : sign + 1;
     const bool reversible = rightStart == sign + 1 || leftEnd != sign;
-    out.push_back(makeIdentity(equationSide(equation.substr(0, leftEnd), thermo),
-                               equationSide(equation.substr(rightStart), thermo),
-                               equation.find("(+") != std::string::npos, reversible));
+    const std::vector<std::string> left = equationSide(equation.substr(0, leftEnd), thermo);
+    const std::vector<std::string> right = equationSide(equation.substr(rightStart), thermo);
+    elementCounts leftAtoms, rightAtoms;
+    for (const std::string& name : left) {
+      if (!thermo.has(name)) return refuse("unknown species [" + name + "]");
+      leftAtoms.add(thermo.species.at(name).composition);
+    }
+    for (const std::string& name : right) {
+      if (!thermo.has(name)) return refuse("unknown species [" + name + "]");
+      rightAtoms.add(thermo.species.at(name).composition);
+    }
+    if (left.empty() || right.empty()) return refuse("a side of the equation is empty");
+    if (!leftAtoms.equals(rightAtoms)) return refuse("the elements of the two sides differ");
+    out.push_back(makeIdentity(left, right, equation.find("(+") != std::string::npos, reversible));
   }
+  return 0;
 }

@@ -52,9 +52,13 @@ class duplicateIndex {
   std::unordered_map<std::string, std::vector<std::pair<std::size_t, reactionIdentity>>> buckets_;
 };
 /// Identities of the reactions of a CHEMKIN reaction file of the library folder,
-/// read with the rules of the reaction append; a file that cannot be read adds nothing.
-void libraryReactionIdentities(const std::string& fileName, const libPath& folder,
-                               const thermoTable& thermo, std::vector<reactionIdentity>& out);
+/// read with the rules of the reaction append; a file that cannot be read adds
+/// nothing. Every line is checked as a generated line is: its numbers (whole
+/// and finite), its species (in the thermo table) and its element balance;
+/// auxiliary lines (LOW, TROE, REV, ..., third-body efficiencies) likewise.
+/// 0, or -1 after "Error: <path>, line <n>: <what>." for the first bad line.
+int libraryReactionIdentities(const std::string& fileName, const libPath& folder,
+                              const thermoTable& thermo, std::vector<reactionIdentity>& out);
 /// Splits one side of a CHEMKIN equation ("2OH+H2O(+M)") into species names,
 /// a coefficient repeating the name; a fall-off collider "(+...)" is dropped.
 std::vector<std::string> equationSide(const std::string& side, const thermoTable& thermo);

@@ -2,12 +2,14 @@
 
 #include <iostream>
 
+#include "core/number_text.h"
 #include "core/text_util.h"
 
 namespace {
 
-int fail(const std::string& message) {
-  std::cout << message;
+// Prints the message, with the line's source before its line end.
+int failAt(const mechReaction& reaction, const std::string& message) {
+  std::cout << message.substr(0, message.size() - 1) << reaction.where() << "\n";
   return -1;
 }
 
@@ -16,6 +18,20 @@ bool isCommentToken(const std::string& token) {
 }
 
 }  // namespace
+
+std::string mechReaction::where() const {
+  if (sourceFile.empty()) return std::string();
+  return " (" + sourceFile + ", line " + std::to_string(sourceLine) + ")";
+}
+
+// A numeric field of the line as a whole finite number; -1 after the message.
+static int lineNumber(const mechReaction& reaction, const std::string& token, const char* field,
+                      double& value) {
+  if (parseWholeReal(token, value)) return 0;
+  reportNumberError(reaction.sourceFile.empty() ? std::string("reaction line") : reaction.sourceFile,
+                    reaction.sourceLine, field, token);
+  return -1;
+}
 
 void mechReaction::clear() {
   reactants.clear();
@@ -45,6 +61,7 @@ void mechReaction::clear() {
 int mechReaction::parse(const std::vector<std::string>& tokens, const thermoTable& thermo,
                         const rateMacroTable& macros) {
   clear();
+  auto fail = [this](const std::string& message) { return failAt(*this, message); };
   const std::size_t count = tokens.size();
   std::size_t i = 0;
   while (i < count && tokens[i] != "=") reactants.push_back(tokens[i++]);
@@ -76,19 +93,23 @@ int mechReaction::parse(const std::vector<std::string>& tokens, const thermoTabl
   }
   rateLabel = macroName;
   if (isSum) macroName = "sum-of-rates";
-  eOffset = toDouble(tokens[i++]);
+  if (lineNumber(*this, tokens[i++], "activation-energy offset", eOffset) != 0) return -1;
   if (i >= count) return fail(" Parse error.\n");
   pathText = tokens[i];
-  aMultiplier = toDouble(tokens[i++]);
+  if (lineNumber(*this, tokens[i++], "A-factor multiplier", aMultiplier) != 0) return -1;
   if (i >= count) return fail(" Parse error.\n");
   isReversible = isYes(tokens[i++]);
   isReverseMacro = macroName.compare(0, 3, "Rv/") == 0 ? 1 : 0;
   if (i >= count || isCommentToken(tokens[i])) return 0;
-  nOffset = toDouble(tokens[i++]);
+  if (lineNumber(*this, tokens[i++], "temperature-exponent offset", nOffset) != 0) return -1;
   if (macroName.compare(0, 5, "Troe/") == 0 && i < count && !isCommentToken(tokens[i])) {
     if (count - i < 7) return fail(" Parse error.\n");
     hasTroeOverride = 1;
-    for (double& value : troeOverride) value = toDouble(tokens[i++]);
+    static const char* const fallOffFields[7] = {
+        "fall-off low-pressure A", "fall-off low-pressure n", "fall-off low-pressure E",
+        "Troe alpha", "Troe T***", "Troe T*", "Troe T**"};
+    for (int v = 0; v < 7; ++v)
+      if (lineNumber(*this, tokens[i++], fallOffFields[v], troeOverride[v]) != 0) return -1;
   }
   return 0;
 }
@@ -106,7 +127,9 @@ int mechReaction::parseSumOfRates(const std::string& label, const rateMacroTable
     if (close == std::string::npos) return -1;
     std::string name = label.substr(open + 1, close - open - 1);
     if (!macros.has(name)) return -1;
-    coefficients.push_back(coefficient.empty() ? 1.0 : toDouble(coefficient));
+    double value = 1.0;
+    if (!coefficient.empty() && !parseWholeReal(coefficient, value)) return -1;
+    coefficients.push_back(value);
     names.push_back(name);
     pos = close + 1;
   }

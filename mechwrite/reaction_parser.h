@@ -41,7 +41,14 @@ class mechReaction {
   rateTable kr{};
   rateTable Kc{};
 
+  /// Where the line being parsed comes from (file and line number), named in
+  /// every message about it; an empty file name leaves the messages bare.
+  std::string sourceFile;
+  long sourceLine = 0;
+
   mechReaction() { clear(); }
+  /// " (<file>, line <n>)" when the source is known, else empty.
+  std::string where() const;
   void clear();
   /// Fills the record from the tokens of one line; -1 after printing one message.
   int parse(const std::vector<std::string>& tokens, const thermoTable& thermo,

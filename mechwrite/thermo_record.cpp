@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/element_table.h"
+#include "core/number_text.h"
 #include "core/text_util.h"
 #include "mechwrite/text_format.h"
 
@@ -60,10 +61,17 @@ coefficientField readCoefficientField(const std::string& field) {
   if (!isPlainNumber(number)) {
     // Blanks inside a fixed-layout number stand for zeros of the E15.8 form.
     out.text = fillFromTemplate(field);
-    out.value = std::strtod(out.text.c_str(), nullptr);
+    out.valid = parseWholeReal(out.text, out.value);
+    if (!out.valid) out.value = 0.0;
     return out;
   }
   out.value = std::strtod(number.c_str(), nullptr);
+  if (!std::isfinite(out.value)) {  // beyond the range of a double
+    out.valid = false;
+    out.value = 0.0;
+    out.text = field;
+    return out;
+  }
   char buf[40];
   std::snprintf(buf, sizeof buf, "%15.8E", out.value);
   std::string canonical(buf);
@@ -98,22 +106,46 @@ int speciesThermo::parse(const std::array<std::string, 4>& recordLines) {
   for (int i = 0; i < 4; ++i)
     if (static_cast<int>(recordLines[i].size()) < thermoLineMinLength[i]) return -1;
   const std::string& line1 = recordLines[0];
+  const std::string name = headBefore(line1, ' ');
+  auto refuse = [&](int line, const std::string& field, const std::string& token) {
+    badLine = line;
+    badField = field + " of " + name;
+    badToken = token;
+    composition.atoms.clear();
+    return -2;
+  };
   for (int k = 1; k <= 4; ++k) {
     int z, count;
     std::string symbol;
     readElementField(line1, k, z, count, symbol);
+    const std::string digits = trimBlanks(lineColumns(line1, 22 + 5 * k, 24 + 5 * k));
+    int whole = 0;
+    if (!digits.empty() && !parseWholeInt(digits, whole))
+      return refuse(1, "atom count of element field " + std::to_string(k), digits);
     if (z >= 1 && count >= 1)
       composition.atoms.emplace(z, count);  // first field of an element counts
   }
-  tLow = std::strtod(trimBlanks(lineColumns(line1, 46, 55)).c_str(), nullptr);
-  tHigh = std::strtod(trimBlanks(lineColumns(line1, 56, 65)).c_str(), nullptr);
-  tMid = std::strtod(trimBlanks(lineColumns(line1, 66, 73)).c_str(), nullptr);
+  const char* limitNames[3] = {"lower temperature limit", "upper temperature limit",
+                               "common temperature"};
+  const int limitColumns[3][2] = {{46, 55}, {56, 65}, {66, 73}};
+  double* limits[3] = {&tLow, &tHigh, &tMid};
+  for (int t = 0; t < 3; ++t) {
+    const std::string text = trimBlanks(lineColumns(line1, limitColumns[t][0], limitColumns[t][1]));
+    if (!parseWholeReal(text, *limits[t])) return refuse(1, limitNames[t], text);
+  }
   int index = 0;
   for (int l = 1; l < 4; ++l) {
     std::string line = toEightyColumns(recordLines[l]);
     int fields = l < 3 ? 5 : 4;
-    for (int f = 0; f < fields; ++f)
-      coef[index++] = readCoefficientField(line.substr(static_cast<std::size_t>(15 * f), 15)).value;
+    for (int f = 0; f < fields; ++f, ++index) {
+      const std::string text = line.substr(static_cast<std::size_t>(15 * f), 15);
+      coefficientField field = readCoefficientField(text);
+      if (!field.valid) {
+        const std::string range = index < 7 ? "upper-range a" : "lower-range a";
+        return refuse(l + 1, range + std::to_string(index % 7 + 1), trimBlanks(text));
+      }
+      coef[index] = field.value;
+    }
   }
   lines = recordLines;
   return 0;

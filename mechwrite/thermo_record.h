@@ -38,8 +38,13 @@ class speciesThermo {
   speciesThermo() { clear(); }
   void clear();
   /// Fills the record from its four lines; -1 (record cleared) when a line is
-  /// shorter than its fields.
+  /// shorter than its fields; -2 when a numeric field is not a whole finite
+  /// number (element counts, temperatures, coefficients): `badField` then
+  /// describes it, `badToken` holds its text and `badLine` its record line (1-4).
   int parse(const std::array<std::string, 4>& recordLines);
+  std::string badField;
+  std::string badToken;
+  int badLine = 0;
   /// H/RT and S/R at T (K); the upper range applies above tMid.
   double enthalpyRT(double T) const;
   double entropyR(double T) const;
@@ -58,6 +63,7 @@ bool isPlainNumber(const std::string& text);
 struct coefficientField {
   double value = 0;
   std::string text;
+  bool valid = true;  ///< false when the field is not a finite number even after completion
 };
 coefficientField readCoefficientField(const std::string& field);
 

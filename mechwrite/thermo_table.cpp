@@ -5,6 +5,7 @@
 #include <iostream>
 #include <vector>
 
+#include "core/number_text.h"
 #include "core/text_util.h"
 #include "mechwrite/line_io.h"
 #include "mechwrite/text_format.h"
@@ -40,7 +41,9 @@ int thermoTable::read(const std::string& path, const std::string& source) {
   openedSources.insert(source);
   std::string line;
   bool afterThermo = false;
+  long lineNumber = 0;
   while (readLine(in, line) == 0) {
+    ++lineNumber;
     bool temperatureSlot = afterThermo;
     afterThermo = false;
     if (line.size() <= 2) continue;
@@ -54,10 +57,18 @@ int thermoTable::read(const std::string& path, const std::string& source) {
     if (line[0] == '!' || line[0] == ' ') continue;
     std::array<std::string, 4> lines;
     lines[0] = line;
-    for (int i = 1; i < 4; ++i)
+    const long firstLine = lineNumber;
+    for (int i = 1; i < 4; ++i) {
       if (readLine(in, lines[i]) != 0) return -1;
+      ++lineNumber;
+    }
     speciesThermo record;
-    if (record.parse(lines) != 0) return -1;  // a line too short for its fields
+    const int parsed = record.parse(lines);
+    if (parsed == -2) {  // refused, and the run with it
+      reportNumberError(path, firstLine + record.badLine - 1, record.badField, record.badToken);
+      return -1;
+    }
+    if (parsed != 0) return -1;  // a line too short for its fields
     record.source = source;
     std::string name = headBefore(line, ' ').substr(0, thermoNameLength);
     if (species.emplace(name, record).second) loadOrder.push_back(name);

@@ -25,7 +25,10 @@ int readNamedRecords(const std::string& fileName, const libPath& path, const cha
   std::size_t size = 0;
   while (readToken(in, token) == 0) {
     Record record;
-    if (nameOfToken(token, name) != 0 || record.read(in) != 0) return -1;
+    if (nameOfToken(token, name) != 0 || record.read(in) != 0) {
+      reportNotedNumber(path.filePath(fileName), in);
+      return -1;
+    }
     size = store(record, name);
   }
   std::cout << size << loaded << fileName << "]\n" << std::flush;

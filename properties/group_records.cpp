@@ -12,10 +12,10 @@ namespace {
 
 int readNeighbor(std::istream& in, groupNeighbor& slot) {
   if (expectToken(in, "groupNeighbor{") != 0) return -1;
-  if (readIntToken(in, slot.order) != 0) return -1;
-  if (readIntToken(in, slot.element) != 0) return -1;
-  if (readIntToken(in, slot.multiOrder) != 0) return -1;
-  if (slot.multiOrder > 0 && readIntToken(in, slot.multiElement) != 0) return -1;
+  if (readIntToken(in, slot.order, "bond order") != 0) return -1;
+  if (readIntToken(in, slot.element, "neighbour element") != 0) return -1;
+  if (readIntToken(in, slot.multiOrder, "neighbour k") != 0) return -1;
+  if (slot.multiOrder > 0 && readIntToken(in, slot.multiElement, "neighbour m") != 0) return -1;
   return expectToken(in, "}");
 }
 
@@ -71,9 +71,9 @@ void groupAtom::sortNeighbors() {
 
 int groupAtom::read(std::istream& in) {
   if (expectToken(in, "groupAtom{") != 0) return -1;
-  if (readIntToken(in, element) != 0) return -1;
-  if (readIntToken(in, radical) != 0) return -1;
-  if (readIntToken(in, nNeighbors) != 0) return -1;
+  if (readIntToken(in, element, "element") != 0) return -1;
+  if (readIntToken(in, radical, "radical electrons") != 0) return -1;
+  if (readIntToken(in, nNeighbors, "neighbour count") != 0) return -1;
   if (nNeighbors > static_cast<int>(neighbors.size())) return -1;
   for (int i = 0; i < nNeighbors; ++i)
     if (readNeighbor(in, neighbors[i]) != 0) return -1;
@@ -86,9 +86,9 @@ std::string groupCycAtom::bondKey() const { return intToStrZ(bondToNext, 1); }
 
 int groupCycAtom::read(std::istream& in) {
   if (expectToken(in, "groupCycAtom{") != 0) return -1;
-  if (readIntToken(in, element) != 0) return -1;
-  if (readIntToken(in, attr) != 0) return -1;
-  if (readIntToken(in, bondToNext) != 0) return -1;
+  if (readIntToken(in, element, "element") != 0) return -1;
+  if (readIntToken(in, attr, "attribute") != 0) return -1;
+  if (readIntToken(in, bondToNext, "bond to next") != 0) return -1;
   return expectToken(in, "}");
 }
 
@@ -100,7 +100,7 @@ std::string groupCyclic::key() const {
 
 int groupCyclic::read(std::istream& in) {
   if (expectToken(in, "groupCyclic{") != 0) return -1;
-  if (readIntToken(in, ringSize) != 0) return -1;
+  if (readIntToken(in, ringSize, "ring size") != 0) return -1;
   if (ringSize < 0) return -1;
   // The list grows with the records actually read: a size of 2^31 - 1 in a
   // damaged file must not allocate that many atoms before the file runs out.

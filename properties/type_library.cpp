@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "core/number_text.h"
 #include "core/text_util.h"
 
 typeLibrary::typeLibrary() {
@@ -29,6 +30,12 @@ int typeLibrary::read(const std::string& fileName, const libPath& path) {
     if (readToken(in, code) != 0) return fail();
     if (code == "}") break;
     if (readToken(in, name) != 0) return fail();
+    // A type code is eight hexadecimal digits at most, and nothing else.
+    if (code.empty() || code.size() > 8 ||
+        code.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+      reportNumberError(path.filePath(fileName), lineOfLastToken(in), "type code", code);
+      return -1;
+    }
     names.emplace(hexToInt(code), name);
   }
   std::cout << names.size() << " types loaded from [" << fileName << "]\n" << std::flush;

@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "core/library_io.h"
+#include "core/number_text.h"
+#include "core/same_file.h"
 #include "core/text_util.h"
 
 void printBanner(const std::string& program) {
@@ -76,22 +78,38 @@ void recordFileReader::reportBroken(std::streamoff start, const molecule& mol) {
   std::cout << "Error reading record " << recordCount_;
   if (!mol.name.empty()) std::cout << " [" << mol.name << "]";
   std::cout << " at line " << line << " of [" << fileName_ << "].\n";
+  // A field that is not a number is named with its own line.
+  if (hasBadNumber()) reportNoted(fileName_, lineOfLastToken(in_));
 }
 
-int openOutput(std::ofstream& out, const std::string& fileName) {
-  out.open(fileName, std::ios::binary | std::ios::trunc);
-  if (!out) {
+int openOutput(pendingOutput& out, const std::string& fileName) {
+  if (out.open(fileName) != 0) {
     std::cout << "failed to open [" << fileName << "].\n";
     return -1;
   }
   return 0;
 }
 
-int closeOutput(std::ofstream& out, const std::string& fileName) {
-  out.close();
-  if (!out) {
+int closeOutput(pendingOutput& out, const std::string& fileName) {
+  if (out.close() != 0) {
     std::cout << "Error writing [" << fileName << "].\n";
     return -1;
   }
   return 0;
+}
+
+std::vector<std::string> structureLibraryFiles() {
+  libPath path;
+  std::vector<std::string> files;
+  for (const char* name : {"elm_tbl.dat", "grp_main.dat", "grp_cyc.dat", "grp_rad.dat", "typ_mol.dat"})
+    files.push_back(path.filePath(name));
+  return files;
+}
+
+int refuseInputAsOutput(const std::vector<std::string>& outputs,
+                        const std::vector<std::string>& inputs) {
+  std::string output, input;
+  if (!findOutputOverInput(outputs, inputs, output, input)) return 0;
+  std::cout << "Error writing [" << output << "]: it is the input file [" << input << "].\n";
+  return -1;
 }

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "core/safe_output.h"
 
 #include "core/molecule.h"
 
@@ -35,10 +38,19 @@ class recordFileReader {
   void reportBroken(std::streamoff start, const molecule& mol);
 };
 
-/// Opens the file for writing; 0, or -1 after "failed to open [name].".
-int openOutput(std::ofstream& out, const std::string& fileName);
+/// Opens the file for writing (a temporary file that the program's outputRun
+/// renames into place when the run succeeded); 0, or -1 after "failed to
+/// open [name].".
+int openOutput(pendingOutput& out, const std::string& fileName);
 /// Closes a file opened by openOutput; 0, or -1 after "Error writing [name]."
 /// when any write to it failed.
-int closeOutput(std::ofstream& out, const std::string& fileName);
+int closeOutput(pendingOutput& out, const std::string& fileName);
+/// The library files that structcode and specbook read (element, group and
+/// type libraries), as paths: no output may be one of them.
+std::vector<std::string> structureLibraryFiles();
+/// 0, or -1 after "Error writing [output]: it is the input file [input]."
+/// when an output is one of the inputs (by any path or link).
+int refuseInputAsOutput(const std::vector<std::string>& outputs,
+                        const std::vector<std::string>& inputs);
 
 #endif

@@ -11,6 +11,7 @@
 
 #include "core/molecule.h"
 #include "core/program_help.h"
+#include "core/same_file.h"
 #include "properties/groups.h"
 #include "properties/type_library.h"
 #include "structure_tools/record_files.h"
@@ -63,14 +64,15 @@ int main(int argc, char** argv) {
 
   recordFileReader input;
   if (input.open(inputName) != 0) return 1;
-  // A file rewritten in place is replaced only once all of it has been read,
-  // so that a broken record cannot cost the records after it.
-  std::error_code sameFileError;
-  const bool inPlace = std::filesystem::equivalent(inputName, outputName, sameFileError);
-  std::ofstream output;
-  std::ostringstream held;
-  if (!inPlace && openOutput(output, outputName) != 0) return 1;
-  std::ostream& records = inPlace ? static_cast<std::ostream&>(held) : output;
+  // The record file may be rewritten in place (it is held in memory and
+  // replaced whole), but no library file may be the output.
+  if (refuseInputAsOutput({outputName}, structureLibraryFiles()) != 0) return 1;
+  const bool inPlace = isSameFile(inputName, outputName);
+  // The output replaces its name only at the end of a run that succeeded.
+  outputRun run;
+  pendingOutput output;
+  if (openOutput(output, outputName) != 0) return 1;
+  std::ostream& records = output.stream;
 
   while (input.next(mol) == 0) {
     if (checkDuplicates) {
@@ -92,15 +94,10 @@ int main(int argc, char** argv) {
     mol.writeListing(std::cout, groups, types);
   }
 
-  int status = input.broken() ? 1 : 0;
-  if (inPlace) {
-    if (input.broken()) {
-      std::cout << "[" << inputName << "] left unchanged.\n";
-      return 1;
-    }
-    if (openOutput(output, outputName) != 0) return 1;
-    output << held.str();
+  if (input.broken()) {
+    if (inPlace) std::cout << "[" << inputName << "] left unchanged.\n";
+    return 1;
   }
-  if (closeOutput(output, outputName) != 0) status = 1;
-  return status;
+  if (closeOutput(output, outputName) != 0) return 1;
+  return run.commit() == 0 ? 0 : 1;
 }

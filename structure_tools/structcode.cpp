@@ -9,7 +9,7 @@
 
 #include "core/molecule.h"
 #include "core/program_help.h"
-#include "core/same_file.h"
+#include "core/safe_output.h"
 #include "core/text_util.h"
 #include "mechwrite/text_format.h"
 #include "properties/groups.h"
@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
     });
   std::string lstName;
   std::string csvName;
-  std::ofstream lstFile;
-  std::ofstream csvFile;
+  pendingOutput lstFile;
+  pendingOutput csvFile;
   groupLibrary groups;
   typeLibrary types;
   molecule mol;
@@ -63,18 +63,29 @@ int main(int argc, char** argv) {
 
   recordFileReader input;
   if (input.open(inputName) != 0) return 1;
-  // Every output is checked before the first is opened, which would truncate it.
-  for (const std::string& name : {outputName, lstName, csvName}) {
-    if (name != outputName && !listMode) continue;
-    if (isSameFile(name, inputName)) {
-      std::cout << "Error writing [" << name << "]: it is the input file [" << inputName << "].\n";
+  // No output may be a file that the run reads: the record file or a library file.
+  std::vector<std::string> outputNames = {outputName};
+  if (listMode) outputNames.insert(outputNames.end(), {lstName, csvName});
+  std::vector<std::string> inputs = structureLibraryFiles();
+  inputs.push_back(inputName);
+  if (refuseInputAsOutput(outputNames, inputs) != 0) return 1;
+  // Every output is checked before the first is written; all replace their
+  // names only at the end of a run that succeeded.
+  {
+    std::string name, reason;
+    if (findUnwritableOutput(outputNames, name, reason)) {
+      std::cout << "failed to open [" << name << "].\n";
       return 1;
     }
   }
-  std::ofstream output;
-  if (openOutput(output, outputName) != 0) return 1;
+  outputRun run;
+  pendingOutput outputFile;
+  if (openOutput(outputFile, outputName) != 0) return 1;
   if (listMode && (openOutput(lstFile, lstName) != 0 || openOutput(csvFile, csvName) != 0))
     return 1;
+  std::ostream& output = outputFile.stream;
+  std::ostream& lstOut = lstFile.stream;
+  std::ostream& csvOut = csvFile.stream;
 
   while (input.next(mol) == 0) {
     if (mol.unique == 0) mol.makeUnique();
@@ -84,17 +95,18 @@ int main(int argc, char** argv) {
     if (listMode) {
       std::uint32_t code = mol.getTypeCode(groups);
       std::string typeName = types.getNameCyc(code);
-      lstFile << mol.name << ' ' << hexCode(code) << ' '
+      lstOut << mol.name << ' ' << hexCode(code) << ' '
               << (typeName.empty() ? mol.name : typeName) << '\n';
-      csvFile << '"' << mol.name << "\",\"" << smiles << "\"\n";
+      csvOut << '"' << mol.name << "\",\"" << smiles << "\"\n";
     }
   }
 
   int status = input.broken() ? 1 : 0;
-  if (closeOutput(output, outputName) != 0) status = 1;
+  if (closeOutput(outputFile, outputName) != 0) status = 1;
   if (listMode) {
     if (closeOutput(lstFile, lstName) != 0) status = 1;
     if (closeOutput(csvFile, csvName) != 0) status = 1;
   }
-  return status;
+  if (status != 0) return status;
+  return run.commit() == 0 ? 0 : 1;
 }

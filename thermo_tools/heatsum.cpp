@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/number_text.h"
 #include "thermo_tools/line_input.h"
 
 namespace {
@@ -204,14 +205,18 @@ bool isNumberCharacter(char c) {
   return c != '\0' && std::string(numberCharacters).find(c) != std::string::npos;
 }
 
-// The number characters of a 7-character window read as a real number;
-// missingValue when the window holds none.
-double windowValue(const std::string& line, std::size_t start) {
-  std::string text;
-  for (std::size_t i = start; i < start + valueWidth && i < line.size(); ++i)
-    if (isNumberCharacter(line[i])) text += line[i];
-  if (text.empty()) return missingValue;
-  return std::strtod(text.c_str(), nullptr);
+const char* const valueNames[valueCount] = {"Hf",    "S",     "Cp300",  "Cp400", "Cp500",
+                                            "Cp600", "Cp800", "Cp1000", "Cp1500"};
+
+// A 7-character window as a real number: missingValue when it is blank, false
+// when it holds anything but one whole number.
+bool windowValue(const std::string& line, std::size_t start, double& value) {
+  const std::string text = start < line.size() ? line.substr(start, valueWidth) : std::string();
+  if (text.find_first_not_of(' ') == std::string::npos) {
+    value = missingValue;
+    return true;
+  }
+  return parseWholeReal(text, value);
 }
 
 int readGavFile(const std::string& prefix, const std::string& name, gavTable& table) {
@@ -231,10 +236,12 @@ int readGavFile(const std::string& prefix, const std::string& name, gavTable& ta
     if (r != 0) break;
     std::vector<std::string> tokens = splitTokens(line, " ,");
     if (tokens.empty() || tokens[0][0] < '0' || tokens[0][0] > '9') continue;
-    for (char c : tokens[0]) {
-      if (c < '0' || c > '9' || count > maxGroups) break;
-      count = count * 10 + static_cast<std::size_t>(c - '0');
+    int value = 0;
+    if (!parseWholeInt(tokens[0], value)) {
+      reportNumberError(path, in.lineNumber(), "number of groups", tokens[0]);
+      return -1;
     }
+    count = static_cast<std::size_t>(value);
     haveCount = true;
   }
   if (r < 0) return -1;
@@ -276,8 +283,17 @@ int readGavFile(const std::string& prefix, const std::string& name, gavTable& ta
         return -1;
       }
     }
-    for (int k = 0; k < valueCount; ++k)
-      group.value[k] = windowValue(line, firstValueColumn + valueWidth * static_cast<std::size_t>(k));
+    for (int k = 0; k < valueCount; ++k) {
+      const std::size_t start = firstValueColumn + valueWidth * static_cast<std::size_t>(k);
+      if (!windowValue(line, start, group.value[k])) {
+        std::string text = line.substr(start, valueWidth);
+        text = text.substr(text.find_first_not_of(' '));
+        text.erase(text.find_last_not_of(' ') + 1);
+        reportNumberError(path, in.lineNumber(), std::string(valueNames[k]) + " of " + group.name,
+                          text);
+        return -1;
+      }
+    }
     table.firstIndex.emplace(group.name, table.groups.size());
     table.groups.push_back(group);
   }
@@ -297,22 +313,26 @@ struct tokenCursor {
   }
 };
 
+// Where the species line being read stands, named in its refusals.
+std::string speciesFile;
+long speciesLine = 0;
+
 int refuseSpecies(const std::string& reason) {
-  std::cout << "- " << reason << ". - ABORT!\n";
+  std::cout << "- " << reason << ". - ABORT! (" << speciesFile << ", line " << speciesLine << ")\n";
   return -1;
 }
 
 int incompleteLine() { return refuseSpecies("species line ends early"); }
 
-int badInteger(const std::string& token) {
-  return refuseSpecies("[" + token + "] is not an integer");
+int badInteger(const std::string& token, const std::string& field) {
+  return refuseSpecies(field + " [" + token + "] is not an integer");
 }
 
 // Reads the next token as an integer into value; -1 after the abort message.
-int takeInteger(tokenCursor& cursor, int& value) {
+int takeInteger(tokenCursor& cursor, int& value, const std::string& field) {
   std::string token;
   if (!cursor.take(token)) return incompleteLine();
-  if (!parseInteger(token, value)) return badInteger(token);
+  if (!parseInteger(token, value)) return badInteger(token, field);
   return 0;
 }
 
@@ -340,6 +360,8 @@ int processSpecies(lineInput& in, std::ostream& out, const heatConfig& config,
     tokens = splitTokens(line, " ,\t");
     if (!tokens.empty() && tokens[0][0] != '!') break;
   }
+  speciesFile = in.name();
+  speciesLine = in.lineNumber();
   const std::string name = tokens[0];
   std::cout << " - proccessing species " << name << " ";
   if (name.size() > maxSpeciesNameLength)
@@ -363,7 +385,7 @@ int processSpecies(lineInput& in, std::ostream& out, const heatConfig& config,
     while (index < config.elementList.size() && config.elementList[index] != token) ++index;
     if (index == config.elementList.size()) return refuseSpecies("unknown element");
     int count = 0;
-    if (takeInteger(cursor, count) != 0) return -1;
+    if (takeInteger(cursor, count, "count of " + token) != 0) return -1;
     elements.emplace_back(index, count);
   }
 
@@ -377,7 +399,7 @@ int processSpecies(lineInput& in, std::ostream& out, const heatConfig& config,
     const gavGroup* group = table.find(token);
     if (!group) return refuseSpecies("unknown group");
     int count = 0;
-    if (takeInteger(cursor, count) != 0) return -1;
+    if (takeInteger(cursor, count, "count of " + token) != 0) return -1;
     addGroup(*group, count, sum, missing);
     ++pairs;
   }
@@ -389,7 +411,9 @@ int processSpecies(lineInput& in, std::ostream& out, const heatConfig& config,
     sum[0] -= hydrogenAtomEnthalpy;
   }
   int rotors = 0, symmetry = 0;
-  if (takeInteger(cursor, rotors) != 0 || takeInteger(cursor, symmetry) != 0) return -1;
+  if (takeInteger(cursor, rotors, "rotor count") != 0 ||
+      takeInteger(cursor, symmetry, "symmetry number") != 0)
+    return -1;
   // A chiral species carries its optical-isomer count after the symmetry
   // number; a line without it (every achiral species, every older file)
   // counts one.
@@ -462,12 +486,19 @@ int main(int argc, char** argv) {
 
   lineInput in;
   if (in.open(argv[1]) != 0) return 1;
-  if (refuseOverwrite(argv[2], {argv[1]}) != 0) return 1;
-  std::ofstream out;
-  if (openOutput(out, argv[2]) != 0) {
+  // The output may be none of the files read: the species lines, thermcfg.dat
+  // or a GAV file of the library.
+  std::vector<std::string> inputs = {argv[1], prefix + "thermcfg.dat"};
+  for (const std::string& file : config.gavFiles) inputs.push_back(prefix + file);
+  if (refuseOverwrite(argv[2], inputs) != 0) return 1;
+  // The table replaces an earlier file of its name only when complete.
+  outputRun run;
+  pendingOutput output;
+  if (openOutput(output, argv[2]) != 0) {
     in.close();
     return 1;
   }
+  std::ostream& out = output.stream;
   std::cout << " --- processing header\n";
   std::string title;
   int r = in.read(title, maxTitleLength);
@@ -482,7 +513,7 @@ int main(int argc, char** argv) {
   while ((r = processSpecies(in, out, config, table)) == 0) {
   }
   in.close();
-  out.close();
-  if (!out) return fileError();
-  return r < 0 ? 1 : 0;
+  if (r < 0) return 1;
+  if (output.close() != 0 || run.commit() != 0) return fileError();
+  return 0;
 }

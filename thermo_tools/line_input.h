@@ -8,6 +8,9 @@
 #include <fstream>
 #include <initializer_list>
 #include <string>
+#include <vector>
+
+#include "core/safe_output.h"
 
 /// One input text file read line by line; counts lines for its messages.
 class lineInput {
@@ -28,11 +31,27 @@ class lineInput {
   long lineNumber_ = 0;
 };
 
-/// Opens an output file for writing; 0, or -1 after printing " Failed to open <name>!".
-int openOutput(std::ofstream& out, const std::string& fileName);
+/// Opens an output file for writing, as a temporary file that the program's
+/// outputRun renames into place at the end of a run that succeeded; 0, or -1
+/// after printing " Failed to open <name>!".
+int openOutput(pendingOutput& out, const std::string& fileName);
 /// Before an output is opened: 0, or -1 after printing " Error writing
-/// <output>: it is the input file <input>!" when it is one of the inputs.
-int refuseOverwrite(const std::string& output, std::initializer_list<std::string> inputs);
+/// <output>: it is the input file <input>!" when it is one of the inputs
+/// (by any path or link).
+int refuseOverwrite(const std::string& output, const std::vector<std::string>& inputs);
+/// Closes the output and renames it into place; 0, or -1 after " Error writing <name>!".
+int finishOutput(pendingOutput& out, outputRun& run);
+/// Checks a thermo record's coefficient line (line 2, 3 or 4 of a record):
+/// false when its 15-column fields are finite numbers (blank fields count as
+/// zero); true, with the field ("upper-range a1") and its text, for the first
+/// that is not (NaN and infinity included).
+bool badCoefficient(const std::string& line, int recordLine, std::string& field,
+                    std::string& token);
+/// Refuses the first coefficient of the record's lines 2-4 that is not a
+/// number: true after "Error: <file>, line <n>: <field> of <species> [<text>]
+/// is not a number."; `lineNumbers` are the file's line numbers of lines 2-4.
+bool refuseBadCoefficients(const std::string& fileName, const long lineNumbers[3],
+                           const std::string& species, const std::string lines[3]);
 /// Prints " Failed to open <name>!" on standard output.
 void printOpenFailure(const std::string& fileName);
 /// True when one of the arguments is "-h" or "--help": the program then prints

@@ -84,6 +84,7 @@ int tagRecords(lineInput& thermo, lineInput& list, std::ostream& out) {
                 << ": no species name at the start of a record!\n";
       return -1;
     }
+    long lineNumbers[3] = {0, 0, 0};
     for (int k = 1; k < 4; ++k) {
       r = readRecordLine(thermo, lines[k]);
       if (r < 0) return -1;
@@ -91,6 +92,7 @@ int tagRecords(lineInput& thermo, lineInput& list, std::ostream& out) {
         std::cout << " " << thermo.name() << " ends inside the record of " << recordName << "!\n";
         return -1;
       }
+      lineNumbers[k - 1] = thermo.lineNumber();
     }
     std::string csvName, smiles;
     if (readCsvLine(list, csvName, smiles) != 0) return -1;
@@ -98,6 +100,8 @@ int tagRecords(lineInput& thermo, lineInput& list, std::ostream& out) {
       std::cout << "Species name mismatch " << recordName << "(th) " << csvName << "(sml)\n";
       return -1;
     }
+    // NaN, infinity or a broken number would pass on into the tagged file.
+    if (refuseBadCoefficients(thermo.name(), lineNumbers, recordName, lines + 1)) return -1;
     out << "!\n! [_ SMILES=\"" << smiles << "\" _]\n";
     for (const std::string& line : lines) out << line << "\n";
   }
@@ -120,16 +124,14 @@ int main(int argc, char** argv) {
   if (thermo.open(argv[1]) != 0) return 1;
   if (list.open(argv[2]) != 0) return 1;
   if (refuseOverwrite(argv[3], {argv[1], argv[2]}) != 0) return 1;
-  std::ofstream out;
-  if (openOutput(out, argv[3]) != 0) return 1;
+  // The output replaces an earlier file of its name only when complete.
+  outputRun run;
+  pendingOutput output;
+  if (openOutput(output, argv[3]) != 0) return 1;
+  std::ostream& out = output.stream;
 
   out << "thermo all\n   300.000  1000.000  5000.000\n";
   if (tagRecords(thermo, list, out) != 0) return 1;
   out << "end\n";
-  out.close();
-  if (!out) {
-    std::cout << " Error writing " << argv[3] << "!\n";
-    return 1;
-  }
-  return 0;
+  return finishOutput(output, run) == 0 ? 0 : 1;
 }

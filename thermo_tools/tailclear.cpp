@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/number_text.h"
 #include "thermo_tools/line_input.h"
 
 namespace {
@@ -29,21 +30,37 @@ int main(int argc, char** argv) {
   lineInput in;
   if (in.open(argv[1]) != 0) return 1;
   if (refuseOverwrite(argv[2], {argv[1]}) != 0) return 1;
-  std::ofstream out;
-  if (openOutput(out, argv[2]) != 0) return 1;
+  // The output replaces an earlier file of its name only when complete.
+  outputRun run;
+  pendingOutput output;
+  if (openOutput(output, argv[2]) != 0) return 1;
+  std::ostream& out = output.stream;
 
   std::string line;
   int r;
+  // The coefficient lines that follow a record's first line (80 columns,
+  // numbered 2 to 4 in column 80) must hold numbers, no NaN or infinity, to
+  // be copied on.
+  std::string species;
+  int nextRecordLine = 0;
   while ((r = in.read(line, maxLineLength)) == 0) {
-    if (line.size() == recordWidth && line[recordWidth - 1] == '1')
+    if (nextRecordLine > 0 && line.size() == recordWidth &&
+        line[recordWidth - 1] == static_cast<char>('0' + nextRecordLine)) {
+      std::string field, token;
+      if (badCoefficient(line, nextRecordLine, field, token)) {
+        reportNumberError(in.name(), in.lineNumber(), field + " of " + species, token);
+        return 1;
+      }
+      nextRecordLine = nextRecordLine == 4 ? 0 : nextRecordLine + 1;
+    } else if (line.size() == recordWidth && line[recordWidth - 1] == '1') {
       line.replace(firstReserved, reservedWidth, reservedWidth, ' ');
+      species = line.substr(0, line.find(' '));
+      nextRecordLine = 2;
+    } else {
+      nextRecordLine = 0;
+    }
     out << line << '\n';
   }
-  out.close();
   if (r < 0) return 1;
-  if (!out) {
-    std::cout << " Error writing " << argv[2] << "!\n";
-    return 1;
-  }
-  return 0;
+  return finishOutput(output, run) == 0 ? 0 : 1;
 }

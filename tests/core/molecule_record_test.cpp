@@ -148,7 +148,7 @@ TEST(MoleculeRecord, GrammarCases) {
   const Case cases[] = {
       {"empty name", "molecule{ [] 0 0 0 0 0 0 molecInfo{ 0 } }\n", 0},
       {"no atoms", ethaneRecord("0 0 0 0 0 0", "molecInfo{ 0 }\n"), 0},
-      {"text as number", ethaneRecord("x 0 1 0 y 0", ethaneStructure), 0},
+      {"text as number", ethaneRecord("x 0 1 0 y 0", ethaneStructure), -1},  // a number is whole
       {"name without bracket", "molecule{ [a 0 0 0 0 0 0 molecInfo{ 0 } }\n", -1},
       {"bare name", "molecule{ x 0 0 0 0 0 0 molecInfo{ 0 } }\n", -1},
       {"wrong keyword", "Molecule{ [a] 0 0 0 0 0 0 molecInfo{ 0 } }\n", -1},
@@ -230,8 +230,8 @@ TEST(MoleculeRecord, HostileRecordsAreRefused) {
     const char* message;
   };
   const Case cases[] = {
-      {"huge atom count", ethaneRecord("0 0 1 0 1 0", "molecInfo{ 99999999999 }\n"),
-       "ERROR molecInfo::read [atom count out of range]\n"},
+      // beyond the int range: refused as a number, reported by the file's reader
+      {"huge atom count", ethaneRecord("0 0 1 0 1 0", "molecInfo{ 99999999999 }\n"), ""},
       {"negative atom count", ethaneRecord("0 0 1 0 1 0", "molecInfo{ -2 }\n"),
        "ERROR molecInfo::read [atom count out of range]\n"},
       {"five bonds", ethaneRecord("0 0 1 0 1 0", "molecInfo{ 1 atomInfo{ 6 0 5 }\n"),

@@ -17,6 +17,7 @@ namespace {
 class generatorRun {
  public:
   scratchDir dir;
+  outputRun written;  // the outputs reach their names when lines() commits them
   speciesStore store;
   rxnSiteLibrary* sites = nullptr;
   rxnTuneLibrary* tuning = nullptr;
@@ -47,6 +48,7 @@ class generatorRun {
   /// Closes the files and gives the lines of one of them.
   std::vector<std::string> lines(const std::string& file) {
     outputs.close();
+    written.commit();
     return splitLines(readFile(dir.file(file)));
   }
 };

@@ -32,13 +32,19 @@ TEST(TuningLibrary, ReadsTriplesOverLinesAndKeepsTheFirstKey) {
   int result = -1;
   std::string out = readTuning(
       "! switches\nA/on 1.0 0.0  B/coef\n 79.7\n -301.5 ! spread over lines\n"
-      "A/on 0.0 5.0\nC/text abc 2\n",
+      "A/on 0.0 5.0\n",
       tuning, result);
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(out, "3 tuning parameters loaded from [tune.dat]\n");
+  EXPECT_EQ(out, "2 tuning parameters loaded from [tune.dat]\n");
   EXPECT_EQ(tuning.param("A/on"), std::make_pair(1.0, 0.0));
   EXPECT_EQ(tuning.param("B/coef"), std::make_pair(79.7, -301.5));
-  EXPECT_EQ(tuning.param("C/text"), std::make_pair(0.0, 2.0));
+  // A value is the whole token: text, or a number with more after it, is refused.
+  for (const char* bad : {"C/text abc 2\n", "C/text 1 2x\n", "C/text nan 0\n"}) {
+    out = readTuning(std::string("A/on 1 0\n") + bad, tuning, result);
+    EXPECT_EQ(result, -1) << bad;
+    EXPECT_NE(out.find(", line 2: "), std::string::npos) << out;
+    EXPECT_NE(out.find("value ["), std::string::npos) << out;
+  }
 }
 
 TEST(TuningLibrary, MissingKeyReadsAsOneAndZeroAndStays) {

@@ -182,10 +182,15 @@ TEST(VizodazRun, FailuresEndTheRunWithTheirMessage) {
   const failureCase cases[] = {
       {"no molecule library", {}, {"mol_main.dat"}, "fuel{CCC}", "Failed to read molecular library.\n"},
       {"bad fuel input", {}, {}, "fuel{CCC", "Wrong fuel input.\nError reading fuel input.\n"},
-      {"output file", {"f_rln.inp"}, {}, "fuel{CCC}", "Error opening output files.\n"},
-      {"fuel list", {"f_fue.log"}, {}, "fuel{CCC}", "Error writing f_fue.log.\n"},
-      {"senkin input", {"f_snk.inp"}, {}, "fuel{CCC}", "Failed to write f_snk.inp.\n"},
-      {"polyshape input", {"f_pyn.inp"}, {}, "fuel{CCC}", "Failed to write f_pyn.inp.\n"},
+      // Every output is checked before any is written, and named.
+      {"output file", {"f_rln.inp"}, {}, "fuel{CCC}",
+       "Error opening output files. f_rln.inp: it is a folder.\n"},
+      {"fuel list", {"f_fue.log"}, {}, "fuel{CCC}",
+       "Error opening output files. f_fue.log: it is a folder.\n"},
+      {"senkin input", {"f_snk.inp"}, {}, "fuel{CCC}",
+       "Error opening output files. f_snk.inp: it is a folder.\n"},
+      {"polyshape input", {"f_pyn.inp"}, {}, "fuel{CCC}",
+       "Error opening output files. f_pyn.inp: it is a folder.\n"},
   };
   for (const failureCase& c : cases) {
     scratchDir dir;
@@ -196,6 +201,10 @@ TEST(VizodazRun, FailuresEndTheRunWithTheirMessage) {
     EXPECT_EQ(r.exitCode, 1) << c.name;
     EXPECT_TRUE(contains(r.output, c.message)) << c.name << "\n" << r.output;
     EXPECT_FALSE(contains(r.output, "reactions generated.")) << c.name;
+    for (const char* suffix : {"_asl.inp", "_rln.inp", "_mol.dat", "_fue.log", "_snk.inp"}) {
+      const std::string file = dir.file(std::string("f") + suffix);
+      EXPECT_TRUE(fs::is_directory(file) || !fs::exists(file)) << c.name << suffix;
+    }
   }
   scratchDir missing;
   programResult r = vizodaz(missing, {"none.inp"});
@@ -203,7 +212,7 @@ TEST(VizodazRun, FailuresEndTheRunWithTheirMessage) {
   EXPECT_TRUE(contains(r.output, "failed to read HC from [none.inp].\nError reading fuel input.\n"));
 }
 
-TEST(VizodazRun, AFailedStepStillClosesTheFiles) {
+TEST(VizodazRun, AFailedStepLeavesNoOutput) {
   scratchDir dir;
   // A type library that names the ring code of cyclohexane but not the
   // ring-free code its species step dispatches on.
@@ -214,10 +223,11 @@ TEST(VizodazRun, AFailedStepStillClosesTheFiles) {
   EXPECT_TRUE(contains(r.output,
                        "ERROR [unknown type of molecule: 88000000 - C6H12].\n"
                        "Error generating reactions.\n"));
-  EXPECT_EQ(splitLines(readFile(dir.file("f_asl.inp"))).size(), 2u);
-  EXPECT_EQ(readFile(dir.file("f_fue.log")), "C6H12 C1CCCCC1\n");
-  EXPECT_FALSE(fs::exists(dir.file("f_snk.inp")));
-  EXPECT_FALSE(fs::exists(dir.file("f_pyn.inp")));
+  // Nothing reaches a final name, and no temporary file is left.
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "f.inp" || name == "lib") << name;
+  }
 }
 
 TEST(VizodazRun, AFileThatLosesDataFailsTheRun) {

@@ -150,8 +150,7 @@ TEST(ReactionKeys, DuplicatesAsChemkinSeesThem) {
   }
 
   thermoTable t;
-  t.at("OH");
-  t.at("2-C4H8");
+  for (const char* name : {"OH", "2-C4H8", "H", "O2", "O", "H2O2", "CH4", "CH3", "H2O"}) t.at(name);
   EXPECT_EQ(equationSide("2OH(+M)", t), (std::vector<std::string>{"OH", "OH"}));
   EXPECT_EQ(equationSide("2-C4H8+M", t), (std::vector<std::string>{"2-C4H8", "M"}));
   EXPECT_EQ(equationSide("H+O2(+n2)", t), (std::vector<std::string>{"H", "O2"}));

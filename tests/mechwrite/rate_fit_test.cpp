@@ -151,12 +151,12 @@ TEST_F(FitTest, SumOfRates) {
   EXPECT_GT(reaction.reverseRate.A, 0);
   // Coefficients that cancel leave no rate to fit.
   EXPECT_EQ(evaluate({"AB", "=", "A", "B", "$", "[K]+-1[K]", "0", "1", "N"}), -1);
-  EXPECT_EQ(out, " Numerical error in fitting kr.\n");
+  EXPECT_EQ(out, " Numerical error in fitting kr. reaction [AB=A+B]\n");
 }
 
 TEST_F(FitTest, ZeroRateOfAReversibleReactionFails) {
   EXPECT_EQ(evaluate({"AB", "=", "A", "B", "$", "Zero", "0", "1", "Y"}), -1);
-  EXPECT_EQ(out, " Numerical error in fitting kr.\n");
+  EXPECT_EQ(out, " Numerical error in fitting kr. reaction [AB=A+B]\n");
   EXPECT_EQ(evaluate({"AB", "=", "A", "B", "$", "Zero", "0", "1", "N"}), 0);  // nothing is fitted
 }
 

@@ -78,10 +78,14 @@ TEST_F(ParserTest, AcceptedLines) {
   EXPECT_EQ(reaction.isReversible, 0);
   EXPECT_EQ(reaction.nOffset, 0.5);
 
-  // A numeric text reads its leading number, a text without one reads 0.
-  ASSERT_EQ(parse("CH4 = CH3 H $ A abc 12x y #c"), 0);
-  EXPECT_EQ(reaction.eOffset, 0);
-  EXPECT_EQ(reaction.aMultiplier, 12);
+  // A number is the whole token: leading digits are not a number.
+  EXPECT_EQ(parse("CH4 = CH3 H $ A abc 1 y"), -1);
+  EXPECT_EQ(out, "Error: reaction line: activation-energy offset [abc] is not a number.\n");
+  EXPECT_EQ(parse("CH4 = CH3 H $ A 0 12x y #c"), -1);
+  EXPECT_EQ(out, "Error: reaction line: A-factor multiplier [12x] is not a number.\n");
+  EXPECT_EQ(parse("CH4 = CH3 H $ A 0 1 y nan"), -1);
+  ASSERT_EQ(parse("CH4 = CH3 H $ A 0 1.5e1 y #c"), 0);
+  EXPECT_EQ(reaction.aMultiplier, 15);
   EXPECT_EQ(reaction.nOffset, 0);
 
   for (const char* yes : {"Y", "y", "yes", "Yes", "YES"}) {

@@ -53,12 +53,16 @@ TEST(MechwriteRun, FixtureRunMatchesGoldenFiles) {
   EXPECT_EQ(maskDate(readFile(dir + "/fuel_spc.inp")), readFile(fixture("golden/fuel_spc.inp")));
   EXPECT_EQ(readFile(dir + "/fuel_thm.dat"), readFile(fixture("golden/fuel_thm.dat")));
 
-  // A user thermo file named like the thermo output is read before it is replaced.
+  // A user thermo file named like the thermo output is an input: refused, kept.
   std::string same = preparedDir("samename");
   fs::copy_file(same + "/user_thm.dat", same + "/fuel_thm.dat");
   run = runMechwriteIn(same, "fuel_rln.inp fuel_thm.dat --append_nox", fixtureLib());
-  EXPECT_EQ(run.exitCode, 0) << run.out;
-  EXPECT_EQ(readFile(same + "/fuel_thm.dat"), readFile(fixture("golden/fuel_thm.dat")));
+  EXPECT_EQ(run.exitCode, 1) << run.out;
+  EXPECT_NE(run.out.find("Error writing fuel_thm.dat: it is the input file fuel_thm.dat.\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(readFile(same + "/fuel_thm.dat"), readFile(same + "/user_thm.dat"));
+  EXPECT_FALSE(fs::exists(same + "/fuel_rxn.inp"));
 }
 
 TEST(MechwriteRun, WrongCommandLinesPrintTheUsage) {
@@ -90,11 +94,10 @@ TEST(MechwriteRun, BaseNameAndOutputFolder) {
     std::string dir = scratchDir("base");
     fs::create_directories(dir + "/runs");
     writeFile(dir + "/" + c.rxnin, "");
+    writeFile(dir + "/empty.dat", "");
     programRun run =
-        runMechwriteIn(dir, std::string("'") + c.rxnin + "' none.dat --no_append", fixtureLib());
-    // Without a readable user thermo file the run ends when the species are written.
-    EXPECT_EQ(run.exitCode, 1) << c.rxnin;
-    EXPECT_NE(run.out.find(" Error reading none.dat.\n"), std::string::npos) << run.out;
+        runMechwriteIn(dir, std::string("'") + c.rxnin + "' empty.dat --no_append", fixtureLib());
+    EXPECT_EQ(run.exitCode, 0) << c.rxnin << run.out;
     EXPECT_EQ(readFile(dir + "/" + c.base + "_rxn.inp"), "reactions      cal/mole  moles\nend\n")
         << c.rxnin;
     EXPECT_TRUE(fileExists(dir + "/" + c.base + "_spc.inp")) << c.rxnin;
@@ -147,7 +150,7 @@ TEST(MechwriteRun, ReactionFileLines) {
   writeFile(dir + "/fuel_rln.inp", " C2H6\tOH = C2H5 H2O $ Habs/by-OH/p 0 6 Y\n");
   programRun run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", fixtureLib());
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.out.find(" Unknown reactant [C2H6OH].\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(" Unknown reactant [C2H6OH]. (fuel_rln.inp, line 1)\n"), std::string::npos) << run.out;
 
   // A last line without a line end is read; a last line of a carriage return ends the file.
   writeFile(dir + "/fuel_rln.inp", "! c\r\n C2H6 OH = C2H5 H2O $ Habs/by-OH/p 0 6 Y\n\r");
@@ -172,7 +175,7 @@ TEST(MechwriteRun, FailuresAndWhatTheyLeave) {
   writeFile(dir + "/fuel_thm.dat", "old");
   programRun run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", fixtureLib());
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_TRUE(endsWith(run.out, "\n Wrong Stoichiometry.\nIncomplete fuel_rxn.inp removed.\n"))
+  EXPECT_TRUE(endsWith(run.out, "\n Wrong Stoichiometry. (fuel_rln.inp, line 2)\nIncomplete fuel_rxn.inp removed.\n"))
       << run.out;
   EXPECT_FALSE(fs::exists(dir + "/fuel_rxn.inp"));
   EXPECT_EQ(readFile(dir + "/fuel_spc.inp"), "old");
@@ -192,30 +195,17 @@ TEST(MechwriteRun, FailuresAndWhatTheyLeave) {
       << run.out;
   EXPECT_FALSE(fs::exists(dir + "/gone_rxn.inp"));
 
-  // Outputs that cannot be opened (here: folders of their names).
-  struct Case {
-    const char* blocked;
-    const char* message;
-    const char* rxnTail;
-  };
-  const Case cases[] = {
-      {"fuel_rxn.inp", "Error writing fuel_rxn.inp.\n", nullptr},
-      {"fuel_spc.inp", "Error writing fuel_spc.inp.\n", "end\n"},
-      {"fuel_thm.dat", "Error writing fuel_thm.dat.\n", "end\n"},
-  };
-  for (const Case& c : cases) {
+  // Outputs that cannot be written (here: folders of their names) are found
+  // before any output is written, and named.
+  for (const char* blocked : {"fuel_rxn.inp", "fuel_spc.inp", "fuel_thm.dat"}) {
     std::string d = preparedDir("blocked");
-    fs::create_directory(d + "/" + c.blocked);
+    fs::create_directory(d + "/" + blocked);
     run = runMechwriteIn(d, "fuel_rln.inp user_thm.dat", fixtureLib());
-    EXPECT_EQ(run.exitCode, 1) << c.blocked;
-    EXPECT_TRUE(endsWith(run.out, std::string("\n") + c.message)) << run.out;
-    if (c.rxnTail) {
-      std::string text = readFile(d + "/fuel_rxn.inp");
-      EXPECT_TRUE(endsWith(text, c.rxnTail)) << c.blocked;
-    }
-    if (std::string(c.blocked) == "fuel_thm.dat") {
-      EXPECT_TRUE(endsWith(readFile(d + "/fuel_spc.inp"), "\nend\nspecies\n"));
-    }
+    EXPECT_EQ(run.exitCode, 1) << blocked;
+    EXPECT_TRUE(endsWith(run.out, std::string("\nError writing ") + blocked + ": it is a folder.\n"))
+        << run.out;
+    for (const char* output : {"fuel_rxn.inp", "fuel_spc.inp", "fuel_thm.dat"})
+      EXPECT_TRUE(std::string(output) == blocked || !fs::exists(d + "/" + output)) << output;
   }
 }
 
@@ -234,25 +224,33 @@ TEST(MechwriteRun, LibraryAndFitFailures) {
             "9 thermodata loaded from [user_thm.dat]\n"
             " reaction                                             delH      delS\n"
             "                                                  kcal/mol cal/K/mol\n"
-            " Unknown macro.\nIncomplete fuel_rxn.inp removed.\n");
+            " Unknown macro. (fuel_rln.inp, line 1)\nIncomplete fuel_rxn.inp removed.\n");
 
-  // A library thermo file that cannot be read adds nothing and the run goes on.
+  // A library thermo file that cannot be read adds nothing and the run goes
+  // on; the NOx reactions then name species without thermo data: refused.
   std::string noThermo = libCopy("nothermo");
   fs::remove(noThermo + "/nox_thrm.dat");
   writeFile(dir + "/fuel_rln.inp", " C2H6 = C2H5 H $ Rv/Dcmp/.CC-H 0 1 N\n");
-  run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat --append_nox", noThermo);
+  run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", noThermo);
   EXPECT_EQ(run.exitCode, 0) << run.out;
+  run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat --append_nox", noThermo);
+  EXPECT_EQ(run.exitCode, 1) << run.out;
   EXPECT_EQ(run.out.find("nox_thrm"), std::string::npos);
+  EXPECT_NE(run.out.find("/nox_rxns.inp, line 2: unknown species [NO].\n"), std::string::npos)
+      << run.out;
   EXPECT_EQ(readFile(dir + "/fuel_spc.inp").find("NO2"), std::string::npos);
+  const std::string spcBefore = readFile(dir + "/fuel_spc.inp");
+  const std::string rxnBefore = readFile(dir + "/fuel_rxn.inp");
   writeFile(dir + "/fuel_rln.inp", " C2H6 OH = C2H5 H2O $ Habs/by-OH/p 0 6 Y\n");
 
   std::string zero = libCopy("zero");
   writeFile(zero + "/rxn_macr.dat", "Habs/by-OH/p 0 0 0\n");
   run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", zero);
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_TRUE(endsWith(run.out, "\n Numerical error in fitting kr.\nIncomplete fuel_rxn.inp removed.\n"))
+  EXPECT_TRUE(endsWith(run.out, "\n Numerical error in fitting kr. reaction [C2H6+OH=C2H5+H2O] (fuel_rln.inp, line 1)\n"
+                               "Incomplete fuel_rxn.inp removed.\n"))
       << run.out;
-  EXPECT_FALSE(fs::exists(dir + "/fuel_rxn.inp"));
+  EXPECT_EQ(readFile(dir + "/fuel_rxn.inp"), rxnBefore);  // a failed run leaves it as it was
 
   // Species of the base mechanism alone need no user file until the species are written.
   writeFile(dir + "/fuel_rln.inp", " CH4 H = CH3 H2 $ Habs/by-H/p 0 4 Y\n");
@@ -271,9 +269,9 @@ TEST(MechwriteRun, LibraryAndFitFailures) {
   const std::size_t warning = run.out.find("WARNING thermo file [user_thm.dta] could not be read.\n");
   ASSERT_NE(warning, std::string::npos) << run.out;
   EXPECT_LT(warning, run.out.find(" Unknown reactant"));
-  EXPECT_FALSE(fs::exists(dir + "/fuel_rxn.inp"));
-  std::string spc = readFile(dir + "/fuel_spc.inp");
-  EXPECT_TRUE(endsWith(spc, "\nspecies\n")) << spc;
+  EXPECT_EQ(readFile(dir + "/fuel_rxn.inp"), rxnBefore);  // a failed run leaves it as it was
+  // The species file of the last run that succeeded is left as it was.
+  EXPECT_EQ(readFile(dir + "/fuel_spc.inp"), spcBefore);
 }
 
 TEST(MechwriteRun, RefusesAnOutputLinkedToAnInput) {

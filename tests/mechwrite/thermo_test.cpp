@@ -66,7 +66,7 @@ TEST(ThermoRecord, ParsesCompositionTemperaturesAndCoefficients) {
   lines[0].replace(24, 20, " c 1 h 4  C   2XX  1");
   ASSERT_EQ(s.parse(lines), 0);
   EXPECT_EQ(s.composition.atoms, (std::map<int, int>{{1, 4}, {6, 1}}));
-  lines[0].replace(24, 20, "C   0H   4           ");
+  lines[0].replace(24, 20, "C   0H   4          ");
   ASSERT_EQ(s.parse(lines), 0);
   EXPECT_EQ(s.composition.atoms, (std::map<int, int>{{1, 4}}));
 }

@@ -95,7 +95,7 @@ TEST(GroupRecords, ReadAtomRecords) {
       {"groupAtom{ 6 0 2 groupNeighbor{ 2 8 0 } groupNeighbor{ 1 6 0 } }\n", 0,
        "0602208000106000"},
       {"groupAtom{ 6 0 -2 }\n", 0, "060-2"},
-      {"groupAtom{ x 0 0 }\n", 0, "0000"},  // a token without digits reads as 0
+      {"groupAtom{ x 0 0 }\n", -1, ""},  // a number is the whole token
       // failures
       {"groupAtom{ 6 0 5 }\n", -1, ""},
       {"groupAtom{ 6 0 1 groupNeighbor{ 1 6 0 8 } }\n", -1, ""},

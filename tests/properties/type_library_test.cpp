@@ -40,13 +40,13 @@ TEST(TypeLibrary, ReadRecordCases) {
 TEST(TypeLibrary, LookupsDoNotInsert) {
   scratchLib lib;
   lib.write("t.dat",
-            "typeMolec{ 80000000 Alkane a0008066 ROO 88000000 cyAlkane 0x20 Odd FFFFFFFF1 Wide }\n");
+            "typeMolec{ 80000000 Alkane a0008066 ROO 88000000 cyAlkane 20 Odd FFFFFFF1 Wide }\n");
   typeLibrary t;
   captureStdout([&] { EXPECT_EQ(t.read("t.dat", lib.path()), 0); });
   EXPECT_EQ(t.name(0xA0008066u), "ROO");
   EXPECT_EQ(t.name(0x88000000u), "cyAlkane");
-  EXPECT_EQ(t.name(0x00000020u), "Odd");  // the "x" counts as the digit 0
-  EXPECT_EQ(t.name(0xFFFFFFF1u), "Wide");  // only the low 32 bits remain
+  EXPECT_EQ(t.name(0x00000020u), "Odd");
+  EXPECT_EQ(t.name(0xFFFFFFF1u), "Wide");
   const std::size_t size = t.names.size();
   EXPECT_EQ(t.name(0x82000000u), "");
   EXPECT_EQ(t.name(0x82000000u), "");

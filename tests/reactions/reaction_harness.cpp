@@ -162,7 +162,7 @@ molecule reactionRun::species(const std::string& smiles, const std::string& name
 std::vector<writtenReaction> reactionRun::reactions() {
   outputs.reactions().flush();
   std::vector<writtenReaction> out;
-  for (const std::string& line : splitLines(readFile(dir.file("rln"))))
+  for (const std::string& line : splitLines(readFile(outputs.files[1].writtenPath())))
     if (!line.empty()) out.push_back(parseReactionLine(line));
   return out;
 }

@@ -83,6 +83,7 @@ class reactionRun {
   std::unique_ptr<rxnSiteLibrary> sites;
   std::unique_ptr<rxnTuneLibrary> tuning;
   typeLibrary types;
+  outputRun written;  // removes the scratch outputs with the run
   outputFiles outputs;
   std::vector<molecule> fuels;
   rxnGenerator gen;

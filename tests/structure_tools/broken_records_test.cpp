@@ -1,8 +1,9 @@
 // A record that cannot be read ends both tools with exit code 1 and a message
-// that names it; the records before it are kept.
+// that names it; a failed run writes no output (an earlier one stays as it was).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ long lineOf(const std::string& text, std::string::size_type offset) {
 
 }  // namespace
 
-TEST(BrokenRecords, BothToolsNameTheRecordAndKeepTheOnesBefore) {
+TEST(BrokenRecords, BothToolsNameTheRecordAndWriteNothing) {
   const std::vector<molecule> good = {canonicalOf("CCCC", "nC4H10"),
                                       canonicalOf("C1CCCCC1", "cyC6H12")};
   const molecule propane = canonicalOf("CCC", "C3H8");
@@ -57,20 +58,21 @@ TEST(BrokenRecords, BothToolsNameTheRecordAndKeepTheOnesBefore) {
 
     scratchDir work;
     writeFile(work.file("in.dat"), text);
+    writeFile(work.file("list.txt"), "earlier\n");
     toolRun run = runTool(STRUCTCODE_EXE, {"in.dat", "list.txt", "-l"}, work.path());
     EXPECT_EQ(run.exitCode, 1) << c.what;
     std::string console = afterBanner(run.out, "structcode");
     EXPECT_EQ(console, listingOf(good[0]) + listingOf(good[1]) + c.coreMessage + message)
         << c.what;
-    EXPECT_EQ(splitLines(readFile(work.file("list.txt"))).size(), 2u) << c.what;
-    EXPECT_EQ(splitLines(readFile(work.file("list_sp_.csv"))).size(), 2u) << c.what;
+    EXPECT_EQ(readFile(work.file("list.txt")), "earlier\n") << c.what;
+    EXPECT_FALSE(std::filesystem::exists(work.file("list_sp_.csv"))) << c.what;
 
     run = runTool(SPECBOOK_EXE, {"in.dat", "out.dat", "-c"}, work.path());
     EXPECT_EQ(run.exitCode, 1) << c.what;
     console = afterBanner(run.out, "specbook");
     EXPECT_EQ(console, listingOf(good[0]) + listingOf(good[1]) + c.coreMessage + message)
         << c.what;
-    EXPECT_EQ(readFile(work.file("out.dat")), goodText) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(work.file("out.dat"))) << c.what;
 
     // Rewritten in place, the file keeps every record, the broken one included.
     run = runTool(SPECBOOK_EXE, {"in.dat", "in.dat"}, work.path());

@@ -167,7 +167,7 @@ TEST(Heatsum, OpticalIsomersRaiseTheEntropyByRLnN) {
   }
 }
 
-TEST(Heatsum, RefusesSpeciesItCannotComputeAndKeepsEarlierRows) {
+TEST(Heatsum, RefusesSpeciesItCannotComputeWithItsLineAndWritesNothing) {
   const std::string twentyGroups = [] {
     std::string text;
     for (int i = 0; i < 20; ++i) text += "C/C/H3 1 ";
@@ -197,7 +197,7 @@ TEST(Heatsum, RefusesSpeciesItCannotComputeAndKeepsEarlierRows) {
        "- [7] after the optical-isomer count. - ABORT!"},
       {"no second $", " X M C 3 H 8 $ C/C/H3 2 C/C2/H2 1", "- species line ends early. - ABORT!"},
       {"name only", " X", "- species line ends early. - ABORT!"},
-      {"word as count", " X M C 3 H 8 $ C/C/H3 two $ 2 18", "- [TWO] is not an integer. - ABORT!"},
+      {"word as count", " X M C 3 H 8 $ C/C/H3 two $ 2 18", "- count of C/C/H3 [TWO] is not an integer. - ABORT! (in.inp, line 3)"},
       {"19-character name", " C3H8xxxxxxxxxxxxxxx M C 3 H 8 $ C/C/H3 2 C/C2/H2 1 $ 2 18",
        "- species name longer than 18 characters. - ABORT!"},
       {"line of 512 characters", propaneLine + std::string(512 - propaneLine.size(), ' '),
@@ -210,8 +210,8 @@ TEST(Heatsum, RefusesSpeciesItCannotComputeAndKeepsEarlierRows) {
                   " C3H8 M C 3 H 8 $ C/C/H3 2 C/C2/H2 1 $ 2 18\n");
     programResult run = heatsum({"in.inp", "out.txt"}, work.path(), gavDir.c_str());
     EXPECT_EQ(run.exitCode, 1) << c.what;
-    EXPECT_NE(run.output.find(c.message + "\n"), std::string::npos) << c.what << "\n" << run.output;
-    EXPECT_EQ(readFile(work.file("out.txt")), tableStart("title") + propaneRow + "\n") << c.what;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.what << "\n" << run.output;
+    EXPECT_FALSE(std::filesystem::exists(work.file("out.txt"))) << c.what;
   }
   // The limits themselves are accepted: an 18-character name, 20 group pairs
   // and a line of exactly 511 characters.

@@ -48,7 +48,15 @@ TEST(Linetag, EmptyThermoFileGivesAnEmptySection) {
   EXPECT_EQ(readFile(work.file("out.dat")), sectionStart + "end\n");
 }
 
-TEST(Linetag, SaysWhyItStopsAndKeepsEarlierRecords) {
+// The C2H6 record with one coefficient field of line `line` (2-4) replaced.
+std::string c2h6With(int line, int field, const std::string& text) {
+  std::string record = c2h6Record;
+  const std::size_t start = 81 * static_cast<std::size_t>(line - 1) + 15 * static_cast<std::size_t>(field);
+  record.replace(start, 15, std::string(15 - text.size(), ' ') + text);
+  return record;
+}
+
+TEST(Linetag, SaysWhyItStopsAndWritesNothing) {
   struct failure {
     const char* what;
     std::string secondRecord;  // after the CH4 record
@@ -80,6 +88,15 @@ TEST(Linetag, SaysWhyItStopsAndKeepsEarlierRecords) {
        " sp.csv, line 2: SMILES text longer than 511 characters!\n"},
       {"thermo line of 1024", c2h6Line1 + std::string(1024 - 80, ' ') + c2h6Rest, "\"C2H6\",\"CC\"\n",
        " Line 5 of thm.dat is longer than 1023 characters!\n"},
+      // Coefficients that are not finite numbers never reach the tagged file.
+      {"NaN as upper a1", c2h6With(2, 0, "nan"), "\"C2H6\",\"CC\"\n",
+       "Error: thm.dat, line 6: upper-range a1 of C2H6 [nan] is not a number.\n"},
+      {"infinity as lower a4", c2h6With(4, 0, "-inf"), "\"C2H6\",\"CC\"\n",
+       "Error: thm.dat, line 8: lower-range a4 of C2H6 [-inf] is not a number.\n"},
+      {"bad digits in upper a7", c2h6With(3, 1, "1.5x156107E+01"), "\"C2H6\",\"CC\"\n",
+       "Error: thm.dat, line 7: upper-range a7 of C2H6 [1.5x156107E+01] is not a number.\n"},
+      {"overflow in lower a1", c2h6With(3, 2, "4.29E+999"), "\"C2H6\",\"CC\"\n",
+       "Error: thm.dat, line 7: lower-range a1 of C2H6 [4.29E+999] is not a number.\n"},
   };
   for (const failure& c : cases) {
     scratchDir work;
@@ -88,8 +105,7 @@ TEST(Linetag, SaysWhyItStopsAndKeepsEarlierRecords) {
     programResult run = linetag({"thm.dat", "sp.csv", "out.dat"}, work.path());
     EXPECT_EQ(run.exitCode, 1) << c.what;
     EXPECT_EQ(run.output, c.message) << c.what;
-    EXPECT_EQ(readFile(work.file("out.dat")), sectionStart + "!\n! [_ SMILES=\"C\" _]\n" + ch4Record)
-        << c.what;
+    EXPECT_FALSE(std::filesystem::exists(work.file("out.dat"))) << c.what;
   }
   // The limits themselves pass: an 18-character record name that runs on into
   // column 19 without a blank, paired with a csv name written with inner
