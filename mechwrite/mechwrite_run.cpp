@@ -139,7 +139,7 @@ int runMechwrite(const std::vector<std::string>& args) {
   }
   // The run goes on (the library's species may be all it needs), but a typo
   // in the name would otherwise show only as a later " Unknown reactant".
-  if (thermo.loadUser(thmin) != 0)
+  if (thermo.loadUser(thmin) != 0 && numberErrorCount() == 0)
     std::cout << "WARNING thermo file [" << thmin << "] could not be read.\n";
 
   // A library file with a number that is not one was reported while loading.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/molecule.h"
+#include "core/number_text.h"
 #include "core/program_help.h"
 #include "core/same_file.h"
 #include "properties/groups.h"
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
   const std::string outputName = argv[2];
 
   printBanner("specbook");
+  // A library file with a number that is not one has been reported while loading.
+  if (numberErrorCount() != 0) return 1;
 
   recordFileReader input;
   if (input.open(inputName) != 0) return 1;

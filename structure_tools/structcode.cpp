@@ -9,6 +9,7 @@
 
 #include "core/molecule.h"
 #include "core/program_help.h"
+#include "core/number_text.h"
 #include "core/safe_output.h"
 #include "core/text_util.h"
 #include "mechwrite/text_format.h"
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
   csvName = stem + "_sp_.csv";
 
   printBanner("structcode");
+  // A library file with a number that is not one has been reported while loading.
+  if (numberErrorCount() != 0) return 1;
 
   recordFileReader input;
   if (input.open(inputName) != 0) return 1;

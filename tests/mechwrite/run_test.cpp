@@ -6,6 +6,12 @@
 #include <regex>
 
 #include "test_support.h"
+#include "tests/common/program_spawn.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <cstdio>
 
 namespace fs = std::filesystem;
 
@@ -292,6 +298,128 @@ TEST(MechwriteRun, RefusesAnOutputLinkedToAnInput) {
                                       ": it is the input file " + c.input + ".\n"))
         << run.out;
     EXPECT_EQ(readFile(dir + "/" + c.input), before) << c.output;
+  }
+
+  // The library files are inputs too, whatever path leads to them: a
+  // symbolic link, a hard link, and the thermo input itself.
+  struct libraryCase {
+    const char* output;
+    const char* libraryFile;
+    bool hardLink;
+  };
+  const libraryCase libraryCases[] = {{"fuel_thm.dat", "bas_thrm.dat", false},
+                                      {"fuel_rxn.inp", "bas_rxns.inp", true},
+                                      {"fuel_spc.inp", "rxn_macr.dat", false},
+                                      {"fuel_spc.inp", "nox_rxns.inp", true}};
+  for (const libraryCase& c : libraryCases) {
+    std::string dir = preparedDir("library");
+    std::string lib = libCopy("library");
+    const std::string file = lib + "/" + c.libraryFile;
+    const std::string before = readFile(file);
+    if (c.hardLink)
+      fs::create_hard_link(file, dir + "/" + c.output);
+    else
+      fs::create_symlink(file, dir + "/" + c.output);
+    programRun run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat --append_nox", lib);
+    EXPECT_EQ(run.exitCode, 1) << c.libraryFile;
+    EXPECT_TRUE(endsWith(run.out, std::string("\nError writing ") + c.output +
+                                      ": it is the input file " + file + ".\n"))
+        << run.out;
+    EXPECT_EQ(readFile(file), before) << c.libraryFile;
+  }
+}
+
+// Every number of every file mechwrite reads is the whole token or a refusal
+// that names the file, the line and the field; the file stays as it was and
+// nothing is written. The base mechanism is checked like the generated lines.
+TEST(MechwriteRun, NumbersAndBaseMechanismLinesAreCheckedWhole) {
+  struct badCase {
+    const char* file;  // in the run folder, or in the library folder with "lib/"
+    std::string from, to;
+    std::string message;  // after "<path>, line "
+  };
+  const badCase cases[] = {
+      // reaction lines
+      {"fuel_rln.inp", "Y 0 10 -6.50807", "Y 0 4.6x621e+39 -6.50807",
+       "7: fall-off low-pressure A [4.6x621e+39] is not a number.\n"},
+      {"fuel_rln.inp", "Habs/by-OH/p 0 6 Y", "Habs/by-OH/p 0 2x Y",
+       "5: A-factor multiplier [2x] is not a number.\n"},
+      {"fuel_rln.inp", "Habs/by-H/p 250 6 Y -0.25", "Habs/by-H/p 250 6 Y -0.25e",
+       "6: temperature-exponent offset [-0.25e] is not a number.\n"},
+      // thermo records: temperatures, element counts and coefficients, NaN and infinity
+      {"user_thm.dat", "G   300.000  5000.000 1000.00      1\n 4.70841580E-01",
+       "G   300.000  5000.000 1000.0x      1\n 4.70841580E-01",
+       "4: common temperature of C2H6 [1000.0x] is not a number.\n"},
+      {"user_thm.dat", "C   2H   6          G", "C   2H  6x          G",
+       "4: atom count of element field 2 of C2H6 [6x] is not a number.\n"},
+      {"user_thm.dat", " 4.70841580E-01", "            nan",
+       "5: upper-range a1 of C2H6 [nan] is not a number.\n"},
+      {"user_thm.dat", "-1.10818818E+04", "           -inf",
+       "6: upper-range a6 of C2H6 [-inf] is not a number.\n"},
+      {"user_thm.dat", "2.40961641E+00", "2.40961641E+0x",
+       "6: lower-range a1 of C2H6 [2.40961641E+0x] is not a number.\n"},
+      {"lib/bas_thrm.dat", "E+", "E+X", "is not a number.\n"},
+      // rate macros
+      {"lib/rxn_macr.dat", "Habs/by-OH/s      2.340E+07", "Habs/by-OH/s      2.340E+O7",
+       "A [2.340E+O7] is not a number.\n"},
+      // the base mechanism: numbers, species, balance
+      {"lib/bas_rxns.inp", "5.080E+04    2.670", "5.080E+04    2.67O",
+       "4: n [2.67O] is not a number.\n"},
+      {"lib/bas_rxns.inp", "LOW / 6.366E+20 -1.720", "LOW / 6.366E+20 -1.72x",
+       "6: LOW value [-1.72x] is not a number.\n"},
+      {"lib/bas_rxns.inp", "AR/0.67/", "AR/0.6.7/", "8: efficiency of AR [0.6.7] is not a number.\n"},
+      {"lib/bas_rxns.inp", "O+H2=H+OH", "O+H2=H+HO", "4: unknown species [HO].\n"},
+      {"lib/bas_rxns.inp", "O+H2=H+OH", "O+H2=H+O2", "4: the elements of the two sides differ.\n"},
+  };
+  for (const badCase& c : cases) {
+    std::string dir = preparedDir("numbers");
+    std::string lib = libCopy("numbers");
+    const std::string name = c.file;
+    const std::string path =
+        name.compare(0, 4, "lib/") == 0 ? lib + "/" + name.substr(4) : dir + "/" + name;
+    std::string text = readFile(path);
+    const std::size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    text.replace(at, c.from.size(), c.to);
+    writeFile(path, text);
+    writeFile(dir + "/fuel_spc.inp", "earlier\n");
+    programRun run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", lib);
+    EXPECT_EQ(run.exitCode, 1) << c.to << "\n" << run.out;
+    const std::string shown = name.compare(0, 4, "lib/") == 0 ? path : name;
+    EXPECT_NE(run.out.find(shown), std::string::npos) << c.to << "\n" << run.out;
+    EXPECT_NE(run.out.find(c.message), std::string::npos) << c.to << "\n" << run.out;
+    EXPECT_EQ(readFile(path), text) << c.to;
+    EXPECT_FALSE(fs::exists(dir + "/fuel_rxn.inp")) << c.to;
+    EXPECT_FALSE(fs::exists(dir + "/fuel_thm.dat")) << c.to;
+    EXPECT_EQ(readFile(dir + "/fuel_spc.inp"), "earlier\n") << c.to;
+  }
+}
+
+// A run interrupted while it reads its reaction lines (here from a pipe that
+// the test feeds) leaves no output under a final name that was not there
+// before, earlier outputs as they were and no temporary file.
+TEST(MechwriteRun, AnInterruptedRunLeavesEarlierOutputsAsTheyWere) {
+  for (int signalNumber : {SIGINT, SIGTERM}) {
+    std::string dir = preparedDir("interrupt");
+    fs::remove(dir + "/fuel_rln.inp");
+    ASSERT_EQ(mkfifo((dir + "/fuel_rln.inp").c_str(), 0600), 0);
+    writeFile(dir + "/fuel_spc.inp", "earlier species\n");
+    pid_t pid = startProgram(MECHWRITE_EXE, {"fuel_rln.inp", "user_thm.dat"}, dir, fixtureLib());
+    ASSERT_GT(pid, 0);
+    std::FILE* lines = std::fopen((dir + "/fuel_rln.inp").c_str(), "w");
+    ASSERT_NE(lines, nullptr);
+    std::fputs(readFile(fixture("fuel_rln.inp")).c_str(), lines);
+    std::fflush(lines);
+    const bool writing = waitForFile(dir, ".fuel_rxn.inp.", 30.0);
+    kill(pid, signalNumber);
+    const int status = waitProgram(pid);
+    std::fclose(lines);
+    ASSERT_TRUE(writing);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber) << status;
+    EXPECT_FALSE(fs::exists(dir + "/fuel_rxn.inp"));
+    EXPECT_FALSE(fs::exists(dir + "/fuel_thm.dat"));
+    EXPECT_EQ(readFile(dir + "/fuel_spc.inp"), "earlier species\n");
+    EXPECT_EQ(filesStartingWith(dir, "."), std::vector<std::string>());
   }
 }
 

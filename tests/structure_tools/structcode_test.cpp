@@ -201,4 +201,41 @@ TEST(Structcode, RefusesAnOutputThatIsItsInput) {
         << run.out;
     EXPECT_EQ(readFile(work.file(args[0])), records) << args[1];
   }
+  // Library files are inputs too: an output linked to one is refused by both
+  // tools (specbook may rewrite its own record file in place, not a library).
+  for (const char* tool : {STRUCTCODE_EXE, SPECBOOK_EXE}) {
+    for (const char* file : {"grp_main.dat", "typ_mol.dat"}) {
+      scratchDir work;
+      const std::string lib = work.file("lib");
+      fs::copy(BRALO_LIB_DIR, lib);
+      const std::string before = readFile(lib + "/" + file);
+      writeFile(work.file("in.dat"), recordsOf({canonicalOf("CC", "C2H6")}));
+      fs::create_hard_link(lib + "/" + file, work.file("out.dat"));
+      toolRun run = runTool(tool, {"in.dat", "out.dat"}, work.path(), lib);
+      EXPECT_EQ(run.exitCode, 1) << tool << file;
+      EXPECT_NE(run.out.find("Error writing [out.dat]: it is the input file [" + lib + "/" + file + "].\n"),
+                std::string::npos)
+          << run.out;
+      EXPECT_EQ(readFile(lib + "/" + file), before) << tool << file;
+    }
+  }
+}
+
+TEST(Structcode, ANumberOfARecordIsReadWholeOrRefusedWithItsLine) {
+  for (const char* tool : {STRUCTCODE_EXE, SPECBOOK_EXE}) {
+    scratchDir work;
+    std::string records = recordsOf({canonicalOf("CC", "C2H6"), canonicalOf("CCC", "C3H8")});
+    const std::size_t at = records.find("bondInfo{ 1 6", records.find("[C3H8]"));
+    records.replace(at, 13, "bondInfo{ 1x 6");
+    const long line = 1 + std::count(records.begin(), records.begin() + static_cast<long>(at), '\n');
+    writeFile(work.file("in.dat"), records);
+    toolRun run = runTool(tool, {"in.dat", "out.dat"}, work.path());
+    EXPECT_EQ(run.exitCode, 1) << tool;
+    EXPECT_NE(run.out.find("Error: in.dat, line " + std::to_string(line) +
+                           ": bond order [1x] is not a number.\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(readFile(work.file("in.dat")), records);
+    EXPECT_FALSE(fs::exists(work.file("out.dat"))) << tool;
+  }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,25 @@ TEST(InputAsOutput, EveryThermoToolRefusesToOverwriteItsInput) {
         << what << "\n" << run.output;
     EXPECT_EQ(readFile(work.file(c.overwritten)), before) << what;
   }
+  // The library files are inputs too: thermcfg.dat and the GAV files it names,
+  // reached by a symbolic or a hard link or by their own path.
+  const std::string lib = work.file("gav");
+  std::filesystem::copy(gav, lib);
+  std::filesystem::create_symlink(lib + "/benson_alkanes.gav", work.file("gav_link.dat"));
+  std::filesystem::create_hard_link(lib + "/thermcfg.dat", work.file("cfg_hard.dat"));
+  for (const std::string& output : {std::string("gav_link.dat"), std::string("cfg_hard.dat"),
+                                    lib + "/test_groups.gav"}) {
+    std::map<std::string, std::string> before;
+    for (const auto& entry : std::filesystem::directory_iterator(lib))
+      before[entry.path().string()] = readFile(entry.path().string());
+    programResult run = runProgram(HEATSUM_EXE, {"alkanes_asl.inp", output}, work.path(), lib.c_str());
+    EXPECT_EQ(run.exitCode, 1) << output << "\n" << run.output;
+    EXPECT_NE(run.output.find(" Error writing " + output + ": it is the input file " + lib + "/"),
+              std::string::npos)
+        << run.output;
+    for (const auto& file : before) EXPECT_EQ(readFile(file.first), file.second) << file.first;
+  }
+
   // A different file of the same content is no input.
   std::filesystem::copy_file(work.file("linetag_thm.dat"), work.file("copy.dat"));
   programResult copy = runProgram(TAILCLEAR_EXE, {"linetag_thm.dat", "copy.dat"}, work.path(), nullptr);

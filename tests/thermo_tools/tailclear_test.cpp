@@ -71,4 +71,32 @@ TEST(Tailclear, FailuresEndWithExitCodeOne) {
   }
 }
 
+TEST(Tailclear, CoefficientsThatAreNotNumbersAreRefusedWithTheSpecies) {
+  const std::string line1 =
+      "CH4               L 8/88C   1H   4    0    0G   200.000  3500.000 1000.00ABCDEF1";
+  const std::string lines[3] = {
+      " 7.48514950E-02 1.33909467E-02-5.73285809E-06 1.22292535E-09-1.01815230E-13    2",
+      "-9.46834459E+03 1.84373180E+01 5.14987613E+00-1.36709788E-02 4.91800599E-05    3",
+      "-4.84743026E-08 1.66693956E-11-1.02466476E+04-4.64130376E+00                   4"};
+  struct badCase { int line, start; std::string text, message; };
+  const badCase cases[] = {
+      {0, 0, "            nan", "line 3: upper-range a1 of CH4 [nan] is not a number."},
+      {1, 30, "            INF", "line 4: lower-range a1 of CH4 [INF] is not a number."},
+      {2, 15, " 1.66693956E-1x", "line 5: lower-range a5 of CH4 [1.66693956E-1x] is not a number."},
+  };
+  for (const badCase& c : cases) {
+    std::string record[3] = {lines[0], lines[1], lines[2]};
+    record[c.line].replace(static_cast<std::size_t>(c.start), 15, c.text);
+    const std::string text = "! thermo\n" + line1 + "\n" + record[0] + "\n" + record[1] + "\n" +
+                             record[2] + "\n";
+    scratchDir work;
+    writeFile(work.file("in.dat"), text);
+    programResult run = tailclear({"in.dat", "out.dat"}, work.path());
+    EXPECT_EQ(run.exitCode, 1) << c.text;
+    EXPECT_EQ(run.output, "Error: in.dat, " + c.message + "\n") << c.text;
+    EXPECT_EQ(readFile(work.file("in.dat")), text);
+    EXPECT_FALSE(std::filesystem::exists(work.file("out.dat"))) << c.text;
+  }
+}
+
 }  // namespace
