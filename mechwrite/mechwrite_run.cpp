@@ -170,10 +170,11 @@ int runMechwrite(const std::vector<std::string>& args) {
   }
   outputRun outputs;
   pendingOutput rxnFile, spcFile, thmFile;
-  for (pendingOutput* file : {&rxnFile, &spcFile, &thmFile}) {
-    const std::string& name = file == &rxnFile ? rxnName : file == &spcFile ? spcName : thmName;
-    if (file->open(name) != 0) {
-      std::cout << "Error writing " << name << ": " << file->reason() << ".\n";
+  const std::pair<pendingOutput*, const std::string*> outputFiles[] = {
+      {&rxnFile, &rxnName}, {&spcFile, &spcName}, {&thmFile, &thmName}};
+  for (const auto& [file, name] : outputFiles) {
+    if (file->open(*name) != 0) {
+      std::cout << "Error writing " << *name << ": " << file->reason() << ".\n";
       return 1;
     }
   }
