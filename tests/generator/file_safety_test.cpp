@@ -156,3 +156,27 @@ TEST(VizodazFileSafety, AnInterruptedRunLeavesNoNewOutputAndEarlierOnesAsTheyWer
     EXPECT_EQ(filesStartingWith(dir.path(), "."), std::vector<std::string>()) << signalNumber;
   }
 }
+
+TEST(VizodazFileSafety, TwoRunsOfOneFuelInOneFolderEachWriteWholeFiles) {
+  // One run alone gives the reference; two at once in one folder must give
+  // the same files, never a mixture or a file cut short.
+  scratchDir alone, shared;
+  const std::string fuel = "fuel{CCCCCCC}\n";
+  writeFile(alone.file("f.inp"), fuel);
+  writeFile(shared.file("f.inp"), fuel);
+  programResult reference = runProgram(VIZODAZ_EXE, {"f.inp"}, alone.path(), shippedLibDir().c_str());
+  ASSERT_EQ(reference.exitCode, 0) << reference.output;
+  pid_t first = startProgram(VIZODAZ_EXE, {"f.inp"}, shared.path(), shippedLibDir());
+  pid_t second = startProgram(VIZODAZ_EXE, {"f.inp"}, shared.path(), shippedLibDir());
+  ASSERT_GT(first, 0);
+  ASSERT_GT(second, 0);
+  for (pid_t pid : {first, second}) {
+    const int status = waitProgram(pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  for (const char* suffix : suffixes) {
+    const std::string name = std::string("f") + suffix;
+    EXPECT_EQ(readFile(shared.file(name)), readFile(alone.file(name))) << name;
+  }
+  EXPECT_EQ(filesStartingWith(shared.path(), "."), std::vector<std::string>());
+}
