@@ -8,9 +8,17 @@
 
 namespace {
 
-std::string notedToken;
-std::string notedField;
-bool noted = false;
+// Built on first use: the element table reads its file, and may note a
+// number, while the program's static objects are still being built.
+struct notedNumber {
+  std::string token;
+  std::string field;
+};
+notedNumber& noted() {
+  static notedNumber note;
+  return note;
+}
+bool hasNote = false;
 int errorCount = 0;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -66,12 +74,12 @@ bool parseWholeReal(const std::string& text, double& value) {
 }
 
 void noteBadNumber(const std::string& token, const std::string& field) {
-  notedToken = token;
-  notedField = field;
-  noted = true;
+  noted().token = token;
+  noted().field = field;
+  hasNote = true;
 }
 
-bool hasBadNumber() { return noted; }
+bool hasBadNumber() { return hasNote; }
 
 void reportNumberError(const std::string& fileName, long line, const std::string& field,
                        const std::string& token) {
@@ -82,9 +90,9 @@ void reportNumberError(const std::string& fileName, long line, const std::string
 }
 
 void reportNoted(const std::string& fileName, long line) {
-  if (!noted) return;
-  noted = false;
-  reportNumberError(fileName, line, notedField, notedToken);
+  if (!hasNote) return;
+  hasNote = false;
+  reportNumberError(fileName, line, noted().field, noted().token);
 }
 
 int numberErrorCount() { return errorCount; }
