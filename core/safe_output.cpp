@@ -136,6 +136,7 @@ pendingOutput::~pendingOutput() {
 }
 
 int pendingOutput::open(const std::string& finalName) {
+  openFailed_ = true;  // until the stream is open
   finalName_ = finalName;
   reason_ = outputProblem(finalName);
   if (!reason_.empty()) return -1;
@@ -149,6 +150,7 @@ int pendingOutput::open(const std::string& finalName) {
       reason_ = std::strerror(errno);
       return -1;
     }
+    openFailed_ = false;
     return 0;
   }
   const std::string folder = folderOf(target);
@@ -186,6 +188,7 @@ int pendingOutput::open(const std::string& finalName) {
     reason_ = std::strerror(errno);
     return -1;
   }
+  openFailed_ = false;
   return 0;
 }
 
@@ -195,6 +198,7 @@ std::string pendingOutput::writtenPath() const {
 }
 
 int pendingOutput::close() {
+  if (openFailed_) return -1;
   if (!stream.is_open()) return stream.fail() ? -1 : 0;
   stream.flush();
   bool failed = stream.fail();

@@ -37,7 +37,7 @@ class pendingOutput {
   /// cannot be created (reason() tells why; nothing printed here). A name
   /// that is a device or a pipe is opened directly.
   int open(const std::string& finalName);
-  /// Flushes and closes the stream; 0, or -1 when a write or the close failed.
+  /// Flushes and closes the stream; 0, or -1 when the open, a write or the close failed.
   /// The file stays pending until its run commits or ends.
   int close();
   const std::string& finalName() const { return finalName_; }
@@ -47,6 +47,7 @@ class pendingOutput {
 
  private:
   int slot_ = -1;
+  bool openFailed_ = false;
   std::string finalName_;
   std::string reason_;
 };

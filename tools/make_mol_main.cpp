@@ -13,6 +13,7 @@
 
 #include "core/molecule.h"
 #include "core/program_help.h"
+#include "core/safe_output.h"
 #include "properties/groups.h"
 #include "properties/type_library.h"
 
@@ -70,10 +71,11 @@ int main(int argc, char** argv) {
     out << record.str();
     ++count;
   }
-  std::ofstream file(argv[2], std::ios::binary);
-  file << out.str();
-  file.close();
-  if (!file) {
+  // The library file is replaced whole or not at all.
+  outputRun run;
+  pendingOutput file;
+  if (file.open(argv[2]) == 0) file.stream << out.str();
+  if (file.close() != 0 || run.commit() != 0) {
     std::cout << "cannot write " << argv[2] << "\n";
     return 1;
   }

@@ -28,6 +28,7 @@
 
 #include "core/molecule.h"
 #include "core/program_help.h"
+#include "core/safe_output.h"
 #include "core/smiles.h"
 #include "generator/site_library.h"
 #include "properties/groups.h"
@@ -162,10 +163,11 @@ int main(int argc, char** argv) {
     }
   }
   if (open) return fail(argv[1], "last list not closed");
-  std::ofstream file(argv[2], std::ios::binary);
-  file << out.str();
-  file.close();
-  if (!file) return fail(argv[2], "cannot be written");
+  // The library file is replaced whole or not at all.
+  outputRun run;
+  pendingOutput file;
+  if (file.open(argv[2]) == 0) file.stream << out.str();
+  if (file.close() != 0 || run.commit() != 0) return fail(argv[2], "cannot be written");
   std::cout << "site library written to " << argv[2] << "\n";
   return 0;
 }
