@@ -107,6 +107,12 @@ TEST(SafeOutputs, CommittedWholeOrNotAtAll) {
   EXPECT_EQ(reason, "it is a folder");
   EXPECT_NE(outputProblem(dir + "/none/d.txt").find("does not exist"), std::string::npos);
   EXPECT_EQ(outputProblem(a), "");
+  {
+    outputRun run;
+    pendingOutput missing;
+    EXPECT_EQ(missing.open(dir + "/none/d.txt"), -1);
+    EXPECT_EQ(missing.close(), -1);  // a run cannot take it for written
+  }
   fs::remove_all(dir);
 }
 
