@@ -112,6 +112,9 @@ int runMechwrite(const std::vector<std::string>& args) {
   const std::string spcName = base + "_spc.inp";
   const std::string thmName = base + "_thm.dat";
   const std::string fuelName = base + "_fue.log";
+  // kf, kr and Kc of every reaction at the rate temperatures: ten times the
+  // mechanism's size for a large fuel, so a file of its own, not the console.
+  const std::string rateLogName = base + "_rat.log";
 
   // No output may be a file that the run reads, whatever path or link leads
   // to it: the reaction lines, the thermo input, the fuel list and the
@@ -122,7 +125,7 @@ int runMechwrite(const std::vector<std::string>& args) {
                              "bas_rxns.inp", "nox_rxns.inp"})
       inputs.push_back(folder.filePath(name));
     std::string output, input;
-    if (findOutputOverInput({rxnName, spcName, thmName}, inputs, output, input)) {
+    if (findOutputOverInput({rxnName, spcName, thmName, rateLogName}, inputs, output, input)) {
       std::cout << "Error writing " << output << ": it is the input file " << input << ".\n";
       return 1;
     }
@@ -163,15 +166,16 @@ int runMechwrite(const std::vector<std::string>& args) {
   // they were.
   {
     std::string output, reason;
-    if (findUnwritableOutput({rxnName, spcName, thmName}, output, reason)) {
+    if (findUnwritableOutput({rxnName, spcName, thmName, rateLogName}, output, reason)) {
       std::cout << "Error writing " << output << ": " << reason << ".\n";
       return 1;
     }
   }
   outputRun outputs;
-  pendingOutput rxnFile, spcFile, thmFile;
+  pendingOutput rxnFile, spcFile, thmFile, rateLogFile;
   const std::pair<pendingOutput*, const std::string*> outputFiles[] = {
-      {&rxnFile, &rxnName}, {&spcFile, &spcName}, {&thmFile, &thmName}};
+      {&rxnFile, &rxnName}, {&spcFile, &spcName}, {&thmFile, &thmName},
+      {&rateLogFile, &rateLogName}};
   for (const auto& [file, name] : outputFiles) {
     if (file->open(*name) != 0) {
       std::cout << "Error writing " << *name << ": " << file->reason() << ".\n";
@@ -191,10 +195,13 @@ int runMechwrite(const std::vector<std::string>& args) {
     std::cout << "Error reading " << rxnin << ".\n";
     return abandonReactions();
   }
+  std::ofstream& rateLog = rateLogFile.stream;
   std::ifstream fuelIn(fuelName);
   rxnOut << "reactions      cal/mole  moles\n";
-  std::cout << leftJustify(" reaction", 48) << "      delH      delS\n";
-  std::cout << std::string(48, ' ') << "  kcal/mol cal/K/mol\n";
+  const std::string tableHead = leftJustify(" reaction", 48) + "      delH      delS\n" +
+                                std::string(48, ' ') + "  kcal/mol cal/K/mol\n";
+  std::cout << tableHead;
+  rateLog << tableHead;
 
   // The generated section is held until its end: a reaction repeated later
   // marks the earlier one DUPLICATE as well.
@@ -246,6 +253,7 @@ int runMechwrite(const std::vector<std::string>& args) {
         section[earlier].duplicate = part.duplicate = true;
       std::ostringstream text;
       reaction.write(text, rateTemperatures);
+      reaction.writeRateTable(rateLog, rateTemperatures);
       part.text = text.str();
       sectionIndex.add(part.identity, section.size());
       section.push_back(part);
@@ -257,6 +265,7 @@ int runMechwrite(const std::vector<std::string>& args) {
   }
   rxnIn.close();
   if (failed) return abandonReactions();
+  if (rateLogFile.close() != 0) return writeError(rateLogName);
   for (const sectionPart& part : section)
     rxnOut << part.text << (part.duplicate ? "DUPLICATE\n" : "");
   if (!options.noAppend) {

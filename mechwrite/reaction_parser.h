@@ -66,8 +66,11 @@ class mechReaction {
   // Output (reaction_writer.cpp).
   /// The equation as written: " A+B=C+D", "=>" for one-way, "(+M)" for fall-off.
   std::string equation() const;
-  /// Writes the mechanism lines and the console report of the reaction.
+  /// Writes the mechanism lines and the console line (equation, delH, delS) of the reaction.
   void write(std::ostream& mechanism, const rateTable& temperatures) const;
+  /// Writes the reaction's block of the rate log: the console line, the
+  /// reverse rate and kf (kr and Kc when reversible) at the temperatures.
+  void writeRateTable(std::ostream& log, const rateTable& temperatures) const;
 };
 
 /// Decides what a line of the reaction file is: 10 nothing to do, 20 a comment

@@ -31,7 +31,7 @@ std::string mechReaction::equation() const {
          thirdBody;
 }
 
-void mechReaction::write(std::ostream& mechanism, const rateTable& temperatures) const {
+void mechReaction::write(std::ostream& mechanism, const rateTable& /*temperatures*/) const {
   const std::string eq = leftJustify(equation(), 48);
   mechanism << eq << formatArrhenius(forwardRate.A, forwardRate.n, forwardRate.E);
   // The rule behind the reaction, so that a reader goes from the line to its
@@ -47,13 +47,18 @@ void mechReaction::write(std::ostream& mechanism, const rateTable& temperatures)
     mechanism << rightJustify("rev /", 48)
               << formatArrhenius(reverseRate.A, reverseRate.n, reverseRate.E) << " /\n";
   }
-  std::cout << "---------- rate calculations ----------\n";
-  std::cout << " rev /" << formatArrhenius(reverseRate.A, reverseRate.n, reverseRate.E) << " /\n";
-  std::cout << "  T/K        kf         kr         Kc \n";
+}
+
+void mechReaction::writeRateTable(std::ostream& log, const rateTable& temperatures) const {
+  log << leftJustify(equation(), 48) << formatFixed(delH, 10, 3) << formatFixed(delS, 10, 3)
+      << '\n';
+  log << "---------- rate calculations ----------\n";
+  log << " rev /" << formatArrhenius(reverseRate.A, reverseRate.n, reverseRate.E) << " /\n";
+  log << "  T/K        kf         kr         Kc \n";
   for (std::size_t j = 0; j < temperatures.size(); ++j) {
-    std::cout << formatFixed0(temperatures[j], 5) << formatSci(kf[j], 11, 3);
-    if (isReversible) std::cout << formatSci(kr[j], 11, 3) << formatSci(Kc[j], 11, 3);
-    std::cout << '\n';
+    log << formatFixed0(temperatures[j], 5) << formatSci(kf[j], 11, 3);
+    if (isReversible) log << formatSci(kr[j], 11, 3) << formatSci(Kc[j], 11, 3);
+    log << '\n';
   }
-  std::cout << "---------------------------------------\n";
+  log << "---------------------------------------\n";
 }

@@ -12,13 +12,19 @@ namespace {
 struct written {
   std::string mechanism;
   std::string console;
+  std::string rateLog;
 };
 
 written writeReaction(const mechReaction& r) {
   std::ostringstream mech;
+  std::ostringstream log;
   testing::internal::CaptureStdout();
   r.write(mech, rateTemperatures);
-  return {mech.str(), testing::internal::GetCapturedStdout()};
+  std::string console = testing::internal::GetCapturedStdout();
+  testing::internal::CaptureStdout();
+  r.writeRateTable(log, rateTemperatures);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // the table never reaches the console
+  return {mech.str(), console, log.str()};
 }
 
 mechReaction sample(int reversible) {
@@ -46,16 +52,18 @@ TEST(ReactionWriter, OneWayReaction) {
   written w = writeReaction(sample(0));
   EXPECT_EQ(w.mechanism,
             " C3H8+OH=>NC3H7+H2O                               1.050e+06   2.400    -290.0\n");
-  std::string console =
-      " C3H8+OH=>NC3H7+H2O                                -17.770     5.400\n"
+  const std::string console =
+      " C3H8+OH=>NC3H7+H2O                                -17.770     5.400\n";
+  EXPECT_EQ(w.console, console);
+  std::string log = console +
       "---------- rate calculations ----------\n"
       " rev /  1.752e+03   2.904   16978.7 /\n"
       "  T/K        kf         kr         Kc \n";
   for (const char* t : {"  300", "  400", "  500", "  600", "  800", " 1000", " 1500", " 2000",
                         " 2500", " 3000", " 3500", " 4000", " 5000"})
-    console += std::string(t) + "  1.000e+12\n";
-  console += "---------------------------------------\n";
-  EXPECT_EQ(w.console, console);
+    log += std::string(t) + "  1.000e+12\n";
+  log += "---------------------------------------\n";
+  EXPECT_EQ(w.rateLog, log);
 }
 
 TEST(ReactionWriter, ReversibleReactionGetsItsReverseRate) {
@@ -63,7 +71,7 @@ TEST(ReactionWriter, ReversibleReactionGetsItsReverseRate) {
   EXPECT_EQ(w.mechanism,
             " C3H8+OH=NC3H7+H2O                                1.050e+06   2.400    -290.0\n"
             "                                           rev /  1.752e+03   2.904   16978.7 /\n");
-  EXPECT_NE(w.console.find("\n  300  1.000e+12  2.000e+10  5.000e+01\n"), std::string::npos);
+  EXPECT_NE(w.rateLog.find("\n  300  1.000e+12  2.000e+10  5.000e+01\n"), std::string::npos);
 }
 
 TEST(ReactionWriter, FallOffReactionAndLongEquation) {

@@ -58,6 +58,8 @@ TEST(MechwriteRun, FixtureRunMatchesGoldenFiles) {
   EXPECT_EQ(readFile(dir + "/fuel_rxn.inp"), readFile(fixture("golden/fuel_rxn.inp")));
   EXPECT_EQ(maskDate(readFile(dir + "/fuel_spc.inp")), readFile(fixture("golden/fuel_spc.inp")));
   EXPECT_EQ(readFile(dir + "/fuel_thm.dat"), readFile(fixture("golden/fuel_thm.dat")));
+  // kf, kr and Kc of every reaction go to the rate log, not to the console.
+  EXPECT_EQ(readFile(dir + "/fuel_rat.log"), readFile(fixture("golden/fuel_rat.log")));
 
   // A user thermo file named like the thermo output is an input: refused, kept.
   std::string same = preparedDir("samename");
@@ -203,14 +205,14 @@ TEST(MechwriteRun, FailuresAndWhatTheyLeave) {
 
   // Outputs that cannot be written (here: folders of their names) are found
   // before any output is written, and named.
-  for (const char* blocked : {"fuel_rxn.inp", "fuel_spc.inp", "fuel_thm.dat"}) {
+  for (const char* blocked : {"fuel_rxn.inp", "fuel_spc.inp", "fuel_thm.dat", "fuel_rat.log"}) {
     std::string d = preparedDir("blocked");
     fs::create_directory(d + "/" + blocked);
     run = runMechwriteIn(d, "fuel_rln.inp user_thm.dat", fixtureLib());
     EXPECT_EQ(run.exitCode, 1) << blocked;
     EXPECT_TRUE(endsWith(run.out, std::string("\nError writing ") + blocked + ": it is a folder.\n"))
         << run.out;
-    for (const char* output : {"fuel_rxn.inp", "fuel_spc.inp", "fuel_thm.dat"})
+    for (const char* output : {"fuel_rxn.inp", "fuel_spc.inp", "fuel_thm.dat", "fuel_rat.log"})
       EXPECT_TRUE(std::string(output) == blocked || !fs::exists(d + "/" + output)) << output;
   }
 }
@@ -287,7 +289,7 @@ TEST(MechwriteRun, RefusesAnOutputLinkedToAnInput) {
     const char* output;
     const char* input;
   } cases[] = {{"fuel_rxn.inp", "fuel_rln.inp"}, {"fuel_spc.inp", "fuel_fue.log"},
-               {"fuel_thm.dat", "fuel_rln.inp"}};
+               {"fuel_thm.dat", "fuel_rln.inp"}, {"fuel_rat.log", "fuel_rln.inp"}};
   for (const auto& c : cases) {
     std::string dir = preparedDir("linked");
     const std::string before = readFile(dir + "/" + c.input);
