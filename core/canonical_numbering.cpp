@@ -4,6 +4,8 @@
 // sort exchanges only on strict inequality; the tie rules fix the form.
 #include <cstdint>
 #include <iostream>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "core/element_table.h"
@@ -32,19 +34,6 @@ void orderSlots(atomInfo& a) {
   for (int i = 0; i < used - 1; ++i)
     for (int j = i + 1; j < used; ++j)
       if (slotWeight(a.bonds[j]) < slotWeight(a.bonds[i])) std::swap(a.bonds[i], a.bonds[j]);
-}
-
-// The atom key's digits as two numbers: the fields before the partner
-// indices, then the four partner indices (3 digits each).
-std::pair<std::uint64_t, std::uint64_t> packedKey(const atomInfo& a) {
-  int used = a.nBonds < 4 ? a.nBonds : 4;
-  std::uint64_t head = static_cast<std::uint64_t>(a.nBonds) * 100 + a.element;
-  head = head * 10 + a.radical;
-  for (int s = 0; s < 4; ++s) head = head * 100 + (s < used ? a.bonds[s].nbrElement : 0);
-  for (int s = 0; s < 4; ++s) head = head * 10 + (s < used ? a.bonds[s].order : 0);
-  std::uint64_t partners = 0;
-  for (int s = 0; s < 4; ++s) partners = partners * 1000 + (s < used ? a.bonds[s].nbrIndex : 0);
-  return {head, partners};
 }
 
 // True when every key field of every atom is non-negative and fits its
@@ -81,56 +70,114 @@ std::string atomInfo::key() {
   return k;
 }
 
-int molecInfo::sortAtoms() {
-  if (nAtoms < 2) return 0;
-  // Keys hold partner indices, which change as atoms move. When every field
-  // fits its width, the packed numbers order atoms exactly as the key texts
-  // do, and an atom's packed key is kept until one of its partner indices
-  // changes (its slots stay in weight order until then). Otherwise both key
-  // texts are rebuilt at every comparison.
-  bool packed = keysFitWidth(*this);
-  std::vector<std::pair<std::uint64_t, std::uint64_t>> keys(packed ? nAtoms : 0);
-  std::vector<char> known(packed ? nAtoms : 0, 0);
-  auto keyOf = [&](int a) {
-    if (!known[a]) {
-      orderSlots(atoms[a]);
-      keys[a] = packedKey(atoms[a]);
-      known[a] = 1;
-    }
-    return keys[a];
-  };
-  for (int k = 0; k < nAtoms - 1; ++k) {
-    for (int i = k + 1; i < nAtoms; ++i) {
-      bool smaller;
-      if (packed) {
-        smaller = keyOf(i) < keyOf(k);
-      } else {
-        std::string keyI = atoms[i].key();
-        std::string keyK = atoms[k].key();
-        smaller = keyI < keyK;
-      }
-      if (smaller) {
-        std::swap(atoms[k], atoms[i]);
-        if (packed) {
-          std::swap(keys[k], keys[i]);
-          std::swap(known[k], known[i]);
-        }
-        for (int a = 0; a < nAtoms; ++a) {
-          atomInfo& at = atoms[a];
-          for (int j = 0; j < at.nBonds && j < 4; ++j) {
-            if (at.bonds[j].nbrIndex == k) {
-              at.bonds[j].nbrIndex = i;
-            } else if (at.bonds[j].nbrIndex == i) {
-              at.bonds[j].nbrIndex = k;
-            } else {
-              continue;
-            }
-            if (packed) known[a] = 0;
+namespace {
+
+// The exchange sort on key texts, rebuilt at every comparison; used when a
+// key field does not fit its width (the packed keys would then order atoms
+// differently from the texts).
+void sortAtomsByKeyText(molecInfo& m) {
+  for (int k = 0; k < m.nAtoms - 1; ++k) {
+    for (int i = k + 1; i < m.nAtoms; ++i) {
+      std::string keyI = m.atoms[i].key();
+      std::string keyK = m.atoms[k].key();
+      if (!(keyI < keyK)) continue;
+      std::swap(m.atoms[k], m.atoms[i]);
+      for (atomInfo& at : m.atoms) {
+        for (int j = 0; j < at.nBonds && j < 4; ++j) {
+          if (at.bonds[j].nbrIndex == k) {
+            at.bonds[j].nbrIndex = i;
+          } else if (at.bonds[j].nbrIndex == i) {
+            at.bonds[j].nbrIndex = k;
           }
         }
       }
     }
   }
+}
+
+}  // namespace
+
+int molecInfo::sortAtoms() {
+  if (nAtoms < 2) return 0;
+  if (!keysFitWidth(*this)) {
+    sortAtomsByKeyText(*this);
+    return nAtoms;
+  }
+  // The exchange sort as it is defined: for each position k, every later
+  // atom whose key is smaller than the key of the atom at k changes place
+  // with it, and the keys follow the partner indices, which are positions.
+  // The atom records stay where they are while the sort runs: `atAt` says
+  // which record stands at each position, `posOf` where each record stands,
+  // and partner indices are read through `posOf`. An exchange then costs
+  // two entries of each table and forgets the keys of the two atoms'
+  // partners only (their partner indices are the ones that change), instead
+  // of rewriting the partner indices of every atom. The records are moved
+  // and their partners renumbered once, at the end.
+  //
+  // A record's bond slots are put in weight order whenever its key is
+  // computed, as the key text would do; an atom whose partners moved after
+  // its last key keeps that slot order, which the result therefore shares
+  // with the sort that rewrites the records at every exchange.
+  const int n = nAtoms;
+  std::vector<int> atAt(n), posOf(n);
+  for (int a = 0; a < n; ++a) atAt[a] = posOf[a] = a;
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> keys(n);
+  std::vector<char> known(n, 0);
+  auto keyOf = [&](int record) -> const std::pair<std::uint64_t, std::uint64_t>& {
+    if (!known[record]) {
+      atomInfo& a = atoms[record];
+      int used = a.nBonds < 4 ? a.nBonds : 4;
+      // Slot weights with the partners' present positions; the slots are
+      // ordered by an exchange sort as in orderSlots.
+      int weight[4];
+      for (int s = 0; s < used; ++s) {
+        const bondInfo& b = a.bonds[s];
+        weight[s] = b.nbrElement * 450 + b.order * 150 + posOf[b.nbrIndex];
+      }
+      for (int i = 0; i < used - 1; ++i) {
+        for (int j = i + 1; j < used; ++j) {
+          if (weight[j] < weight[i]) {
+            std::swap(a.bonds[i], a.bonds[j]);
+            std::swap(weight[i], weight[j]);
+          }
+        }
+      }
+      std::uint64_t head = static_cast<std::uint64_t>(a.nBonds) * 100 + a.element;
+      head = head * 10 + a.radical;
+      for (int s = 0; s < 4; ++s) head = head * 100 + (s < used ? a.bonds[s].nbrElement : 0);
+      for (int s = 0; s < 4; ++s) head = head * 10 + (s < used ? a.bonds[s].order : 0);
+      std::uint64_t partnerDigits = 0;
+      for (int s = 0; s < 4; ++s)
+        partnerDigits = partnerDigits * 1000 + (s < used ? posOf[a.bonds[s].nbrIndex] : 0);
+      keys[record] = {head, partnerDigits};
+      known[record] = 1;
+    }
+    return keys[record];
+  };
+  auto forgetPartnerKeys = [&](int record) {
+    const atomInfo& a = atoms[record];
+    for (int j = 0; j < a.nBonds && j < 4; ++j) known[a.bonds[j].nbrIndex] = 0;
+  };
+  for (int k = 0; k < n - 1; ++k) {
+    for (int i = k + 1; i < n; ++i) {
+      const int atI = atAt[i];
+      const int atK = atAt[k];
+      if (!(keyOf(atI) < keyOf(atK))) continue;
+      atAt[k] = atI;
+      atAt[i] = atK;
+      posOf[atI] = k;
+      posOf[atK] = i;
+      forgetPartnerKeys(atI);
+      forgetPartnerKeys(atK);
+    }
+  }
+  std::vector<atomInfo> sorted(n);
+  for (int p = 0; p < n; ++p) {
+    sorted[p] = atoms[atAt[p]];
+    atomInfo& a = sorted[p];
+    for (int j = 0; j < a.nBonds && j < 4; ++j) a.bonds[j].nbrIndex = posOf[a.bonds[j].nbrIndex];
+  }
+  atoms.swap(sorted);
   return nAtoms;
 }
 
@@ -368,7 +415,161 @@ void molecInfo::getRadSiteCode(std::string& code) const {
          intToStrZ(counts[2], 1) + intToStrZ(counts[3], 1) + intToStrZ(counts[1], 1);
 }
 
+namespace {
+
+// Canonical forms of recently canonicalised structures.
+//
+// The canonical form is a function of the structure as given (every field
+// of every atom record, the unused bond slots and the reader's marks
+// included) and of the element data it reads (valences and symbols). A
+// reaction class that makes the same product from the same reactant in
+// several ways (H abstraction by each abstractor, for instance) hands over
+// the same structure, numbered the same way, again and again; its canonical
+// form is then copied instead of computed anew. A stored form is used only
+// for a structure equal to the stored input field by field, with the same
+// element data, so no two different inputs ever share a result; the hash
+// only picks the candidates. Two generations of at most `generationSize`
+// entries bound the memory: when the newer one is full, the older one is
+// dropped and the newer one takes its place.
+class canonicalForms {
+ public:
+  static constexpr std::size_t generationSize = 2048;
+
+  struct elementData {
+    int z;
+    int valence;
+    std::string symbol;
+    bool operator==(const elementData& o) const {
+      return z == o.z && valence == o.valence && symbol == o.symbol;
+    }
+  };
+
+  // Hash of the structure and the data of its elements; false when an
+  // element is not in the table (its look-ups print a message each time, so
+  // such a structure is always canonicalised anew).
+  static bool describe(const molecInfo& s, std::uint64_t& hash, std::vector<elementData>& data) {
+    std::uint64_t h = 1469598103934665603ULL;
+    auto mix = [&h](std::int64_t v) {
+      h ^= static_cast<std::uint64_t>(v);
+      h *= 1099511628211ULL;
+    };
+    mix(s.nAtoms);
+    mix(static_cast<std::int64_t>(s.atoms.size()));
+    data.clear();
+    for (const atomInfo& a : s.atoms) {
+      mix(a.element);
+      mix(a.radical);
+      mix(a.nBonds);
+      for (const bondInfo& b : a.bonds) {
+        mix(b.order);
+        mix(b.nbrElement);
+        mix(b.nbrIndex);
+        mix(b.flag);
+      }
+      bool listed = false;
+      for (const elementData& d : data) listed = listed || d.z == a.element;
+      if (listed) continue;
+      auto found = globalElements.elements.find(a.element);
+      if (found == globalElements.elements.end()) return false;
+      data.push_back({a.element, found->second.valence, found->second.symbol});
+    }
+    hash = h;
+    return true;
+  }
+
+  // Copies the stored canonical form of the molecule's structure into it;
+  // false when none is stored.
+  bool recall(molecule& m, std::uint64_t hash, const std::vector<elementData>& data) const {
+    for (const generation* g : {&newer_, &older_}) {
+      auto found = g->find(hash);
+      if (found == g->end()) continue;
+      for (const entry& e : found->second) {
+        if (!identical(e.input, m.info) || !(e.elements == data)) continue;
+        m.info = e.result.info;
+        m.chains = e.result.chains;
+        m.cyclic = e.result.cyclic;
+        m.nEquivStart = e.result.nEquivStart;
+        m.aromatic = e.result.aromatic;
+        m.nResonance = e.result.nResonance;
+        // With fewer than two resonance structures the sum keeps what it held.
+        if (m.nResonance >= 2) m.resoSum = e.result.resoSum;
+        m.unique = 1;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void keep(std::uint64_t hash, molecInfo&& input, std::vector<elementData>&& data,
+            const molecule& result) {
+    if (count_ >= generationSize) {
+      older_.swap(newer_);
+      newer_.clear();
+      count_ = 0;
+    }
+    entry e;
+    e.input = std::move(input);
+    e.elements = std::move(data);
+    e.result.info = result.info;
+    e.result.chains = result.chains;
+    e.result.cyclic = result.cyclic;
+    e.result.nEquivStart = result.nEquivStart;
+    e.result.aromatic = result.aromatic;
+    e.result.nResonance = result.nResonance;
+    if (result.nResonance >= 2) e.result.resoSum = result.resoSum;
+    newer_[hash].push_back(std::move(e));
+    ++count_;
+  }
+
+ private:
+  struct entry {
+    molecInfo input;
+    std::vector<elementData> elements;
+    molecule result;
+  };
+  using generation = std::unordered_map<std::uint64_t, std::vector<entry>>;
+
+  static bool identical(const molecInfo& x, const molecInfo& y) {
+    if (x.nAtoms != y.nAtoms || x.atoms.size() != y.atoms.size()) return false;
+    for (std::size_t i = 0; i < x.atoms.size(); ++i) {
+      const atomInfo& a = x.atoms[i];
+      const atomInfo& b = y.atoms[i];
+      if (a.element != b.element || a.radical != b.radical || a.nBonds != b.nBonds) return false;
+      for (int j = 0; j < 4; ++j) {
+        const bondInfo& p = a.bonds[j];
+        const bondInfo& q = b.bonds[j];
+        if (p.order != q.order || p.nbrElement != q.nbrElement || p.nbrIndex != q.nbrIndex ||
+            p.flag != q.flag)
+          return false;
+      }
+    }
+    return true;
+  }
+
+  generation newer_, older_;
+  std::size_t count_ = 0;
+};
+
+canonicalForms& recentForms() {
+  static canonicalForms forms;
+  return forms;
+}
+
+}  // namespace
+
 int molecule::makeUnique() {
+  std::uint64_t inputHash = 0;
+  std::vector<canonicalForms::elementData> elementsUsed;
+  const bool cacheable = canonicalForms::describe(info, inputHash, elementsUsed);
+  if (cacheable && recentForms().recall(*this, inputHash, elementsUsed)) return 0;
+  molecInfo input;
+  if (cacheable) input = info;
+  if (canonicalise() != 0) return -1;
+  if (cacheable) recentForms().keep(inputHash, std::move(input), std::move(elementsUsed), *this);
+  return 0;
+}
+
+int molecule::canonicalise() {
   if (info.checkCanonLimits() != 0) {
     chains.clear();
     unique = 0;

@@ -303,7 +303,11 @@ class molecule {
 
   // --- canonical form
   /// Canonical numbering, chains and flags; 0, or -1 (structure kept, unique 0).
+  /// A structure canonicalised shortly before, given field by field the same,
+  /// takes the stored result instead of a new computation.
   int makeUnique();
+  /// makeUnique's computation itself, without the store of recent results.
+  int canonicalise();
 
   // --- structure edits
   /// Radical := 1 on atom i, then makeUnique.

@@ -264,3 +264,140 @@ TEST(CanonicalNumbering, EveryRenumberingGivesTheSameRecord) {
   }
   EXPECT_GE(tested, 40);
 }
+
+namespace {
+
+// The atom sort as it is defined: an exchange sort on the key texts, every
+// partner index rewritten after every exchange. The sort of the library
+// keeps the records in place while it runs; it must end in the same atom
+// table, bond-slot order included.
+void exchangeSortRewritingPartners(molecInfo& s) {
+  for (int k = 0; k < s.nAtoms - 1; ++k) {
+    for (int i = k + 1; i < s.nAtoms; ++i) {
+      std::string keyI = s.atoms[i].key();
+      std::string keyK = s.atoms[k].key();
+      if (!(keyI < keyK)) continue;
+      std::swap(s.atoms[k], s.atoms[i]);
+      for (atomInfo& a : s.atoms) {
+        for (int j = 0; j < a.nBonds; ++j) {
+          if (a.bonds[j].nbrIndex == k) {
+            a.bonds[j].nbrIndex = i;
+          } else if (a.bonds[j].nbrIndex == i) {
+            a.bonds[j].nbrIndex = k;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Every field of every atom, used bond slots in slot order.
+std::string atomTable(const molecInfo& s) {
+  std::ostringstream out;
+  for (const atomInfo& a : s.atoms) {
+    out << a.element << ' ' << a.radical << ' ' << a.nBonds << ':';
+    for (int j = 0; j < a.nBonds; ++j)
+      out << ' ' << a.bonds[j].order << '/' << a.bonds[j].nbrElement << '/' << a.bonds[j].nbrIndex;
+    out << '\n';
+  }
+  return out.str();
+}
+
+// Everything canonicalisation sets, as text.
+std::string canonicalState(const molecule& m) {
+  std::ostringstream out;
+  out << recordOf(m) << m.unique << m.cyclic << m.nEquivStart << m.aromatic << m.nResonance
+      << '\n'
+      << atomTable(m.info);
+  for (const atomChain& c : m.chains.chains) out << c.chainCode << '|' << c.chainText << '\n';
+  if (m.nResonance >= 2) out << atomTable(m.resoSum);
+  return out.str();
+}
+
+}  // namespace
+
+TEST(CanonicalNumbering, AtomSortEqualsTheExchangeSortThatRewritesPartners) {
+  std::vector<std::string> inputs = {
+      "CC(C)CC", "CCCCCCCCCCCCCCCCCCCC", "CC(C)(C)CC(C)(C)CC(C)CC(C)(C)C", "CC1CCCC(C)C1",
+      "Cc1ccc(C)cc1", "[CH2]C=CC=C", "CC(O[O])CCC(OO)C", "OOC(C)CC(C)=O", "C[CH]CC(C)OO",
+      "CC(=O)C(C)(C)CC(O)C=C", "CCC1OC1C", "C=C=CC(C)C", "[CH2]c1ccccc1",
+      // partner indices above 150: slot weights of different elements and
+      // orders can tie, and the slot order then depends on the sort's history
+      std::string(260, 'C') + "O" + std::string(20, 'C') + "(=O)C"};
+  std::mt19937 rng(31);
+  for (const std::string& smiles : inputs) {
+    const molecInfo given = structureOf(smiles);
+    ASSERT_GT(given.nAtoms, 0) << smiles;
+    for (int trial = 0; trial < (given.nAtoms > 100 ? 3 : 40); ++trial) {
+      molecInfo s = trial == 0 ? given : renumbered(given, rng);
+      molecInfo expected = s;
+      exchangeSortRewritingPartners(expected);
+      s.sortAtoms();
+      ASSERT_EQ(atomTable(s), atomTable(expected)) << smiles << " trial " << trial;
+    }
+  }
+}
+
+// makeUnique takes a structure canonicalised shortly before, given field by
+// field the same, from its store of recent results. That result must be the
+// one the computation gives, and two different species must never share one:
+// isomers with the same formula, the same atoms and the same multiset of
+// atom neighbourhoods are canonicalised in turn, in many numberings.
+TEST(CanonicalNumbering, RecentFormsAreExactAndNeverShared) {
+  const std::pair<const char*, const char*> pairs[] = {
+      {"CC(C)CCC", "CCC(C)CC"},              // 2- and 3-methylpentane
+      {"C[CH]CCCC", "CC[CH]CCC"},            // hex-2-yl and hex-3-yl
+      {"CCCC(C)O[O]", "CCC(CC)O[O]"},        // 2- and 3-pentylperoxy
+      {"[CH2]CCC(C)OO", "C[CH]CC(C)OO"},     // QOOH isomers
+      {"C=CCCC", "CC=CCC"},                  // pent-1-ene, pent-2-ene
+      {"CC1CCC(C)CC1", "CC1CCCC(C)C1"},      // 1,4- and 1,3-dimethylcyclohexane
+      {"OCCCC", "CC(O)CC"},                  // butan-1-ol, butan-2-ol
+      {"CCOCC", "CCCOC"},                    // diethyl and methyl propyl ether
+      {"[CH2]C=CCC", "C[CH]C=CC"},           // pentenyl radicals
+      {"Cc1ccc(C)cc1", "Cc1cccc(C)c1"},      // p- and m-xylene
+  };
+  std::mt19937 rng(2026);
+  for (const auto& pair : pairs) {
+    const molecInfo a = structureOf(pair.first);
+    const molecInfo b = structureOf(pair.second);
+    ASSERT_EQ(a.getFormula(), b.getFormula()) << pair.first;
+    for (int trial = 0; trial < 30; ++trial) {
+      const molecInfo forms[2] = {renumbered(a, rng), renumbered(b, rng)};
+      std::string states[2];
+      for (int side = 0; side < 2; ++side) {
+        molecule computed;
+        computed.set(forms[side], "x");
+        ASSERT_EQ(computed.canonicalise(), 0);
+        states[side] = canonicalState(computed);
+        // Twice through makeUnique: the second time from the store.
+        for (int pass = 0; pass < 2; ++pass) {
+          molecule m;
+          m.set(forms[side], "x");
+          ASSERT_EQ(m.makeUnique(), 0);
+          EXPECT_EQ(canonicalState(m), states[side])
+              << (side ? pair.second : pair.first) << " trial " << trial << " pass " << pass;
+        }
+      }
+      EXPECT_NE(states[0], states[1]) << pair.first << " / " << pair.second;
+    }
+  }
+
+  // A structure without resonance partners keeps whatever sum it held, from
+  // the store as from the computation.
+  molecule first = moleculeOf("CCCC");
+  first.resoSum = structureOf("CC");
+  ASSERT_EQ(first.makeUnique(), 0);
+  molecule second = moleculeOf("CCCC");
+  second.resoSum = structureOf("CCO");
+  ASSERT_EQ(second.makeUnique(), 0);
+  EXPECT_EQ(second.resoSum.compare(structureOf("CCO")), 0);
+
+  // A structure the canonical form refuses is refused every time.
+  molecule refused;
+  refused.set(buildStructure({6, 6, 6}, {{0, 1, 1}}), "disconnected");
+  for (int pass = 0; pass < 2; ++pass) {
+    std::string out = captureStdout([&] { EXPECT_EQ(refused.makeUnique(), -1); });
+    EXPECT_NE(out.find("disconnected"), std::string::npos) << pass;
+    EXPECT_EQ(refused.unique, 0);
+  }
+}
