@@ -37,9 +37,10 @@ void orderSlots(atomInfo& a) {
 }
 
 // True when every key field of every atom is non-negative and fits its
-// width, so that no key is longer than 28 digits. The atom sort swaps
-// partner indices only among atom indices, so this holds for the whole sort
-// when it holds at its start and there are at most 1000 atoms.
+// width, so that no key is longer than 28 digits, and every partner index
+// names an atom of the structure. The atom sort swaps partner indices only
+// among atom indices, so this holds for the whole sort when it holds at its
+// start and there are at most 1000 atoms.
 bool keysFitWidth(const molecInfo& m) {
   if (m.nAtoms > 1000) return false;
   for (int i = 0; i < m.nAtoms; ++i) {
@@ -51,7 +52,7 @@ bool keysFitWidth(const molecInfo& m) {
     for (int s = 0; s < used; ++s) {
       const bondInfo& b = a.bonds[s];
       if (b.nbrElement < 0 || b.nbrElement > 99 || b.order < 0 || b.order > 9 ||
-          b.nbrIndex < 0 || b.nbrIndex > 999)
+          b.nbrIndex < 0 || b.nbrIndex >= m.nAtoms)
         return false;
     }
   }
@@ -99,7 +100,7 @@ void sortAtomsByKeyText(molecInfo& m) {
 
 int molecInfo::sortAtoms() {
   if (nAtoms < 2) return 0;
-  if (!keysFitWidth(*this)) {
+  if (static_cast<int>(atoms.size()) != nAtoms || !keysFitWidth(*this)) {
     sortAtomsByKeyText(*this);
     return nAtoms;
   }
@@ -118,11 +119,18 @@ int molecInfo::sortAtoms() {
   // computed, as the key text would do; an atom whose partners moved after
   // its last key keeps that slot order, which the result therefore shares
   // with the sort that rewrites the records at every exchange.
+  // Working tables, kept between calls (like the walkers' paths, so not
+  // re-entrant): the sort runs for every structure canonicalised.
+  static std::vector<int> atAt, posOf;
+  static std::vector<std::pair<std::uint64_t, std::uint64_t>> keys;
+  static std::vector<char> known;
+  static std::vector<atomInfo> sorted;
   const int n = nAtoms;
-  std::vector<int> atAt(n), posOf(n);
+  atAt.resize(n);
+  posOf.resize(n);
+  keys.resize(n);
+  known.assign(n, 0);
   for (int a = 0; a < n; ++a) atAt[a] = posOf[a] = a;
-  std::vector<std::pair<std::uint64_t, std::uint64_t>> keys(n);
-  std::vector<char> known(n, 0);
   auto keyOf = [&](int record) -> const std::pair<std::uint64_t, std::uint64_t>& {
     if (!known[record]) {
       atomInfo& a = atoms[record];
@@ -171,7 +179,7 @@ int molecInfo::sortAtoms() {
       forgetPartnerKeys(atK);
     }
   }
-  std::vector<atomInfo> sorted(n);
+  sorted.resize(n);
   for (int p = 0; p < n; ++p) {
     sorted[p] = atoms[atAt[p]];
     atomInfo& a = sorted[p];
@@ -433,7 +441,7 @@ namespace {
 // dropped and the newer one takes its place.
 class canonicalForms {
  public:
-  static constexpr std::size_t generationSize = 2048;
+  static constexpr std::size_t generationSize = 1024;
 
   struct elementData {
     int z;

@@ -58,6 +58,20 @@ void appendSymbol(std::string& text, int code, const char (&table)[N],
   }
 }
 
+// appendIntZ for the one- and two-digit fields of chain codes, written in
+// place: chain codes are built for every chain of every decomposition that
+// canonical numbering compares. Other values go to appendIntZ.
+inline void appendField(std::string& text, int value, int width) {
+  if (width == 1 && value >= 0 && value <= 9) {
+    text.push_back(static_cast<char>('0' + value));
+  } else if (width == 2 && value >= 0 && value <= 99) {
+    text.push_back(static_cast<char>('0' + value / 10));
+    text.push_back(static_cast<char>('0' + value % 10));
+  } else {
+    appendIntZ(text, value, width);
+  }
+}
+
 // Length of the run of equal leading indices of two chains.
 int commonPrefix(const atomChain& x, const atomChain& y) {
   int limit = x.n < y.n ? x.n : y.n;
@@ -104,9 +118,9 @@ void atomChain::set(int newEndMark, int newStartMark, int newN, const std::vecto
     } else {
       branch = last ? a.nBonds - 1 : a.nBonds - 2;
     }
-    appendIntZ(chainCode, a.element, 2);
-    appendIntZ(chainCode, a.radical, 1);
-    appendIntZ(chainCode, branch, 1);
+    appendField(chainCode, a.element, 2);
+    appendField(chainCode, a.radical, 1);
+    appendField(chainCode, branch, 1);
     const std::string& symbol = globalElements.get(a.element).symbol;
     if (symbol.size() < 2) chainText.append(2 - symbol.size(), ' ');
     chainText += symbol;
@@ -114,7 +128,7 @@ void atomChain::set(int newEndMark, int newStartMark, int newN, const std::vecto
     if (!last || endMark != 0) {
       int next = last ? atomIndex[0] : atomIndex[p + 1];
       int order = slotOrder(structure, idx, next);
-      appendIntZ(chainCode, order, 1);
+      appendField(chainCode, order, 1);
       appendSymbol(chainText, order, bondSymbols, rpsBndOrdr);
     }
   }
