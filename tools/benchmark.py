@@ -4,16 +4,26 @@
 vizodaz on the n-alkanes C4-C16, iso-octane, methylcyclohexane, 1-hexene,
 1-hexanol and a mixture of five fuels (n-heptane, iso-octane,
 methylcyclohexane, 1-hexene, 1-hexanol): species, reactions, CPU time (user +
-system, best of RUNS runs), peak resident memory, and the exponent k of
-CPU ~ species^k fitted over the n-alkanes C8-C16. Then heatsum, the NASA fit
-(tools/heatsum_nasa7.py), mechwrite and the CHEMKIN and YAML writer
-(tools/mech_io.py) on the n-heptane and n-hexadecane outputs.
+system, best of RUNS runs), peak resident memory. Then the exponent k of
+CPU ~ species^k from n-octane to n-hexadecane, measured from paired runs (the
+two fuels run back to back RUNS times; the median ratio of their CPU times
+gives k, so that a load change between the runs of one fuel and the other
+bends nothing). Then heatsum, the NASA fit (tools/heatsum_nasa7.py), mechwrite
+and the CHEMKIN and YAML writer (tools/mech_io.py) on the n-heptane and
+n-hexadecane outputs.
 
-usage: benchmark.py [BUILD_DIR] [RUNS]     (defaults: build, 3)
+With --instructions, vizodaz also runs under valgrind (callgrind) on n-octane,
+n-decane, n-hexadecane and n-eicosane: instructions per species and the
+exponent between each pair of sizes, figures that do not depend on the load of
+the machine (about two minutes).
+
+usage: benchmark.py [--instructions] [BUILD_DIR] [RUNS]     (defaults: build, 3)
 """
 
 import math
 import os
+import re
+import statistics
 import shutil
 import subprocess
 import sys
@@ -68,16 +78,79 @@ def count_lines(path, predicate):
         return sum(1 for line in f if predicate(line))
 
 
-def growth_exponent(points):
-    """Least-squares slope of log(CPU) against log(species)."""
-    xs = [math.log(s) for s, _ in points]
-    ys = [math.log(max(t, 1e-4)) for _, t in points]
-    mx, my = sum(xs) / len(xs), sum(ys) / len(ys)
-    sxx = sum((x - mx) ** 2 for x in xs)
-    return sum((x - mx) * (y - my) for x, y in zip(xs, ys)) / sxx if sxx > 0 else float("nan")
+def exponent(small, large):
+    """k of cost ~ species^k between two (species, cost) points."""
+    (s1, c1), (s2, c2) = small, large
+    if s1 <= 0 or s2 <= s1 or c1 <= 0 or c2 <= 0:
+        return float("nan")
+    return math.log(c2 / c1) / math.log(s2 / s1)
+
+
+def write_fuel(work, name, text):
+    path = os.path.join(work, name + ".inp")
+    with open(path, "w") as f:
+        f.write(text + "\n")
+    return path
+
+
+def species_count(work, name):
+    return count_lines(os.path.join(work, name + "_asl.inp"), str.strip) - 1
+
+
+def paired_growth(vizodaz, work, runs, small, large):
+    """(species small, species large, median CPU ratio, exponent): the two
+    fuels run back to back, RUNS times."""
+    inputs = [write_fuel(work, name, text) for name, text in (small, large)]
+    ratios = []
+    for _ in range(max(runs, 1)):
+        t_small, _ = measure([vizodaz, inputs[0]], work, 1)
+        t_large, _ = measure([vizodaz, inputs[1]], work, 1)
+        ratios.append(t_large / max(t_small, 1e-4))
+    s_small, s_large = species_count(work, small[0]), species_count(work, large[0])
+    ratio = statistics.median(ratios)
+    return s_small, s_large, ratio, exponent((s_small, 1.0), (s_large, ratio))
+
+
+def instruction_count(command, cwd):
+    """Instructions executed by a command (valgrind's callgrind, its total Ir)."""
+    env = dict(os.environ, BRALO_LIB=LIB)
+    proc = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"] + command,
+                          cwd=cwd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                          universal_newlines=True)
+    if proc.returncode != 0:
+        raise RuntimeError("%s failed under valgrind with exit code %d" % (" ".join(command), proc.returncode))
+    found = re.search(r"Collected\s*:\s*([0-9]+)", proc.stderr)
+    if not found:
+        raise RuntimeError("no instruction count in valgrind's output for %s" % " ".join(command))
+    return int(found.group(1))
+
+
+INSTRUCTION_FUELS = [("C%d" % n, "alkane{%d}" % n) for n in (8, 10, 16, 20)]
+
+
+def instruction_growth(vizodaz, work):
+    """Prints instructions per species of vizodaz on INSTRUCTION_FUELS and the
+    exponent of instructions ~ species^k between each pair of sizes."""
+    if shutil.which("valgrind") is None:
+        print("valgrind is not installed: no instruction counts")
+        return
+    print("vizodaz instructions (valgrind callgrind, total Ir)")
+    print("%-18s %8s %14s %12s" % ("fuel", "species", "instructions", "per species"))
+    points = []
+    for name, text in INSTRUCTION_FUELS:
+        count = instruction_count([vizodaz, write_fuel(work, name, text)], work)
+        species = species_count(work, name)
+        points.append((name, species, count))
+        print("%-18s %8d %14d %12.0f" % (name, species, count, count / float(species)))
+    for (n1, s1, c1), (n2, s2, c2) in zip(points, points[1:]):
+        print("growth of instructions with species, %s to %s: species^%.2f" % (n1, n2, exponent((s1, c1), (s2, c2))))
+    by_name = {name: c / float(s) for name, s, c in points}
+    print("instructions per species, C20 against C10: %.2f times" % (by_name["C20"] / by_name["C10"]))
 
 
 def main(argv):
+    instructions = "--instructions" in argv[1:]
+    argv = [argv[0]] + [a for a in argv[1:] if a != "--instructions"]
     build = argv[1] if len(argv) > 1 else "build"
     runs = int(argv[2]) if len(argv) > 2 else 3
     if not os.path.isabs(build):
@@ -92,7 +165,6 @@ def main(argv):
     try:
         print("vizodaz (CPU: best of %d runs)" % runs)
         print("%-18s %8s %9s %8s %8s" % ("fuel", "species", "reactions", "CPU [s]", "mem [MB]"))
-        growth = []
         for name, text in ALKANES + OTHERS:
             inp = os.path.join(work, name + ".inp")
             with open(inp, "w") as f:
@@ -101,13 +173,16 @@ def main(argv):
             species = count_lines(os.path.join(work, name + "_asl.inp"), str.strip) - 1
             reactions = count_lines(os.path.join(work, name + "_rln.inp"), lambda line: "=" in line)
             print("%-18s %8d %9d %8.3f %8.1f" % (name, species, reactions, cpu, mem))
-            if name.startswith("C") and GROWTH_FROM <= int(name[1:]) <= GROWTH_TO:
-                growth.append((species, cpu))
         if not GNU_TIME:
             print("(no /usr/bin/time: peak memory includes the Python interpreter's)")
-        print("growth of CPU with species, n-alkanes C%d-C%d: species^%.2f"
-              % (GROWTH_FROM, GROWTH_TO, growth_exponent(growth)))
+        small, large = ALKANES[GROWTH_FROM - 4], ALKANES[GROWTH_TO - 4]
+        s_small, s_large, ratio, k = paired_growth(exe["vizodaz"], work, runs, small, large)
+        print("growth of CPU with species, %s (%d species) to %s (%d): CPU ratio %.2f "
+              "(median of %d paired runs), species^%.2f" % (small[0], s_small, large[0], s_large, ratio, runs, k))
         print()
+        if instructions:
+            instruction_growth(exe["vizodaz"], work)
+            print()
         print("thermo and mechanism (CPU: best of %d runs)" % runs)
         print("%-18s %-6s %8s %8s" % ("step", "fuel", "CPU [s]", "mem [MB]"))
         for fuel in ("C7", "C16"):

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # CPU time and peak memory of vizodaz over n-alkanes C4-C16, other fuel
 # families and a fuel mixture, with the growth exponent of CPU time in the
-# species count, then of heatsum, the NASA fit and mechwrite on C7 and C16
-# (tools/benchmark.py). Usage: tools/benchmark.sh [build-dir] [runs]
+# species count from paired runs, then of heatsum, the NASA fit and mechwrite
+# on C7 and C16; --instructions adds vizodaz's instruction counts per species
+# under valgrind for C8, C10, C16 and C20 (tools/benchmark.py). Usage: tools/benchmark.sh [--instructions] [build-dir] [runs]
 set -euo pipefail
 exec python3 "$(dirname "$0")/benchmark.py" "$@"
