@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
         "  --append_nox    append the NOx sub-mechanism too (nox_rxns.inp, nox_thrm.dat)",
         "  -l --no_append  both (also -l--no_append); -l --append_nox likewise",
         "  Writes <base>_rxn.inp, <base>_spc.inp and <base>_thm.dat in the working",
-        "  directory and reads <base>_fue.log there; reads its library from the folder",
-        "  named by BRALO_LIB.",
+        "  directory, with <base>_rat.log (kf, kr and Kc of every reaction), and reads",
+        "  <base>_fue.log there; reads its library from the folder named by BRALO_LIB.",
     });
   std::vector<std::string> args(argv + 1, argv + argc);
   return runMechwrite(args);
