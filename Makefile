@@ -3,7 +3,8 @@
 # (DEMO_FUEL, any path; DEMO_IGNITE=T:P adds an ignition, TLOW-THIGH:P a delay curve), writing to
 # out/demo/<fuel>/; `make validate` compares the generated mechanisms with
 # measured ignition delays (tools/validate.py; VALIDATE_ARGS="--quick --fuel
-# n-heptane" for a subset); `make test` installs what the tests need, builds everything
+# n-heptane" for a subset; VALIDATE_ARGS="--flames" for the laminar burning
+# velocities instead, tools/flames.py); `make test` installs what the tests need, builds everything
 # (plain and with AddressSanitizer/UndefinedBehaviorSanitizer) and runs every test.
 BUILD     ?= build
 SAN_BUILD ?= build-san

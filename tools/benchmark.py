@@ -10,7 +10,8 @@ two fuels run back to back RUNS times; the median ratio of their CPU times
 gives k, so that a load change between the runs of one fuel and the other
 bends nothing). Then heatsum, the NASA fit (tools/heatsum_nasa7.py), mechwrite
 and the CHEMKIN and YAML writer (tools/mech_io.py) on the n-heptane and
-n-hexadecane outputs.
+n-hexadecane outputs; last, one n-heptane/air flame (tools/flames.py --one:
+stoichiometric, 298 K, 1 atm).
 
 With --instructions, vizodaz also runs under valgrind (callgrind) on n-octane,
 n-decane, n-hexadecane and n-eicosane: instructions per species and the
@@ -32,6 +33,9 @@ import tempfile
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(TOOLS)
 LIB = os.path.join(TOP, "lib")
+sys.path.insert(0, TOOLS)
+
+import run_chain  # noqa: E402
 
 ALKANES = [("C%d" % n, "alkane{%d}" % n) for n in range(4, 17)]
 OTHERS = [
@@ -197,7 +201,19 @@ def main(argv):
             for step, command in steps:
                 cpu, mem = measure(command, work, runs)
                 print("%-18s %-6s %8.3f %8.1f" % (step, fuel, cpu, mem))
-    except RuntimeError as err:
+        print()
+        # one n-heptane/air flame (stoichiometric, 298 K, 1 atm) as tools/flames.py solves it
+        flame_dir = os.path.join(work, "flame")
+        os.makedirs(os.path.join(flame_dir, "fuel"))
+        fuel_file = os.path.join(flame_dir, "fuel", "n-heptane.inp")
+        with open(fuel_file, "w") as f:
+            f.write("fuel{CCCCCCC}\n")
+        run_chain.build_mechanism(fuel_file, build, LIB, flame_dir)
+        cpu, mem = measure([sys.executable, os.path.join(TOOLS, "flames.py"), "--one",
+                            os.path.join(flame_dir, "n-heptane.yaml") + ":C7H16"], work, 1)
+        print("flame (FreeFlame, mixture-averaged; one run)")
+        print("%-18s %-6s %8.1f %8.1f" % ("flames.py --one", "C7", cpu, mem))
+    except (RuntimeError, run_chain.ChainError) as err:
         print(err)
         return 1
     finally:

@@ -727,6 +727,10 @@ def parse_pairs(items, form):
 
 
 def main(argv):
+    if "--flames" in argv[1:]:  # laminar burning velocities instead: tools/flames.py
+        import flames
+
+        return flames.main([argv[0]] + [a for a in argv[1:] if a != "--flames"])
     parser = argparse.ArgumentParser(description="generated mechanisms against measured ignition delays")
     parser.add_argument("--data", default=DEFAULT_DATA, help="measured delays (default %(default)s)")
     parser.add_argument("--fuel", action="append", default=[], help="only this fuel (repeatable)")
