@@ -14,9 +14,10 @@ The flames are solved with the generated mechanism less its low-temperature
 chain (flame_mechanism: the species with an O-O bond and three or more
 carbons, RO2, QOOH, O2QOOH, ROOH and ketohydroperoxides, and their reactions;
 HO2, H2O2 and the small peroxides of the base mechanism stay), which takes no
-part in a flame at 1 atm and 298-450 K: on n-butane the two give the same S_u
-within 1 %, and n-heptane's flame takes a third of the time (docs/flame-speeds.md).
---full keeps the whole mechanism.
+part in a flame at 1 atm and 298-450 K, and the species that then nothing
+forms (cyclic ethers and the like): on n-butane the two give S_u within 2 %
+of each other, and the flame takes about 60 % of the time
+(docs/flame-speeds.md). --full keeps the whole mechanism.
 
 Each flame is solved in stages (solve_flame): the first on a coarse grid with
 the energy equation off and loose refinement, then with energy, then refined
@@ -80,11 +81,13 @@ RATIO, SLOPE, CURVE, PRUNE = 3.0, 0.07, 0.14, 0.0
 # The first stage: a coarse grid that the final criteria then refine.
 COARSE = dict(ratio=5.0, slope=0.3, curve=0.5)
 # (rtol, atol) of the steady and the transient problems: Cantera's defaults
-# for the final stage, looser for the first stages of a flame.
+# for the final stage, looser for the first stages of a flame (n-heptane's
+# first flame: 208 s of CPU against 238 s with the defaults throughout and a
+# Jacobian kept for 10 steps; S_u 42.16 against 42.24 cm/s).
 TIGHT = ((1e-4, 1e-9), (1e-4, 1e-11))
 LOOSE = ((1e-3, 1e-7), (1e-3, 1e-9))
 JAC_AGE = 50  # steps and time steps before the Jacobian is evaluated afresh
-VERSION = 1  # of the solver settings, in the cache key
+VERSION = 2  # of the solver settings, in the cache key
 
 
 @dataclass
@@ -269,8 +272,8 @@ def _tolerances(flame, loose):
 def solve_flame(flame, first):
     """Solve in stages; first: from the initial guess (energy off on the
     initial grid, then on a coarse grid, both to loose tolerances), otherwise
-    from the neighbour's converged flame. Every flame ends refined to the final
-    criteria at Cantera's default tolerances. Returns S_u in cm/s."""
+    from the neighbour's converged flame. Every flame ends refined to the
+    final criteria at Cantera's default tolerances. Returns S_u in cm/s."""
     if first:
         _tolerances(flame, True)
         flame.energy_enabled = False
