@@ -300,12 +300,23 @@ int rxnGenerator::step() {
   const std::string fullName = types->name(code);
   const std::string ringFreeName = types->name(code & ~typeRingBit);
   const int row = findRow(ringFreeName, fullName);
-  if (row < 0) {
+  const bool fuel = isFuel(m);
+  if (row < 0 && fuel) {
+    // A fuel without a type is a type library that does not fit the fuel
+    // check: nothing sensible can be generated.
     std::cout << "ERROR [unknown type of molecule: " << typeCodeText(code) << " - " << m.name
               << "].\n";
     return -1;
   }
-  const stepState state{*this, m, isFuel(m), savedCount};
+  if (row < 0) {
+    // A product the generator made itself stays in the mechanism as a dead
+    // end, like a species whose classes find no site: the run goes on.
+    std::cout << "## WARNING ## [unknown type of molecule: " << typeCodeText(code) << " - "
+              << m.name << "]: species [" << m.name << "] left unreacted.\n";
+    storeSpecies(m);
+    return 0;
+  }
+  const stepState state{*this, m, fuel, savedCount};
   dispatchTable()[row].run(state);
   if (reactionCount == savedCount && generatedNames.size() == savedGenerated)
     std::cout << "## WARNING ## no reaction has been generated for species [" << m.name << "].\n";

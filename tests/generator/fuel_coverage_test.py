@@ -4,8 +4,14 @@
   fuel_coverage_test.py VIZODAZ FUEL_SET LIB TIER...
 
 Runs vizodaz on each fuel of FUEL_SET whose tier is one of TIER, each in a
-scratch folder of its own, and requires of every run: exit code 0 and no
-ERROR line; every species of every reaction line is a record of the run's
+scratch folder of its own. The tier "patterns" stands for fuels made here
+rather than listed: every one-ring alkane up to C10 with one alkyl group
+(methyl to butyl, the branched C3 and C4 groups too) or two n-alkyl groups
+on one carbon or on two (1,2- 1,3- and 1,4-, and across a larger ring), on
+rings of three to eight carbons, and every open-chain alkane up to C10 with
+three or four methyl branches. Every run must end with exit code 0, its
+species count printed and no ERROR line; no species may be left unreacted
+for want of a type name or a dispatch row ("unknown type of molecule"); every species of every reaction line is a record of the run's
 <base>_mol.dat or of the library's mol_main.dat; every reaction line
 balances, its atoms counted from those records (hydrogens implicit: valence
 less radical electrons less bond orders); no generated species has an atom
@@ -15,6 +21,7 @@ is a macro of the library's rxn_macr.dat, as mechwrite will require.
 """
 
 import concurrent.futures
+import itertools
 import os
 import re
 import subprocess
@@ -73,6 +80,75 @@ def read_records(path):
     return species
 
 
+ALKYL = {1: "C", 2: "CC", 3: "CCC", 4: "CCCC"}
+ALKYL_NAME = {1: "methyl", 2: "ethyl", 3: "propyl", 4: "butyl"}
+BRANCHED_ALKYL = {"isopropyl": ("C(C)C", 3), "isobutyl": ("CC(C)C", 4),
+                  "sec-butyl": ("C(C)CC", 4), "tert-butyl": ("C(C)(C)C", 4)}
+RING_NAME = {3: "cyclopropane", 4: "cyclobutane", 5: "cyclopentane", 6: "cyclohexane",
+             7: "cycloheptane", 8: "cyclooctane"}
+CHAIN_NAME = {4: "butane", 5: "pentane", 6: "hexane", 7: "heptane"}
+MAX_CARBONS = 10
+
+
+def ring_smiles(size, groups):
+    """SMILES of a ring of `size` carbons with (position, group SMILES) groups."""
+    text = ""
+    for position in range(1, size + 1):
+        text += "C" + ("1" if position == 1 else "")
+        text += "".join("(%s)" % g for p, g in groups if p == position)
+        text += "1" if position == size else ""
+    return text
+
+
+def ring_patterns():
+    """(name, SMILES) of every one-ring alkane of the patterns tier."""
+    fuels = []
+    for size in sorted(RING_NAME):
+        ring = RING_NAME[size]
+        for n in sorted(ALKYL):
+            if size + n <= MAX_CARBONS:
+                fuels.append((ALKYL_NAME[n] + ring, ring_smiles(size, [(1, ALKYL[n])])))
+        for name, (group, n) in sorted(BRANCHED_ALKYL.items()):
+            if size + n <= MAX_CARBONS:
+                fuels.append((name + ring, ring_smiles(size, [(1, group)])))
+        # The second group on carbon 1 (1,1-) or on carbon k, up to the
+        # carbon across the ring; a pair of different groups in either order
+        # is one molecule.
+        for k in range(1, size // 2 + 2):
+            for a in sorted(ALKYL):
+                for b in range(a, 5):
+                    if size + a + b > MAX_CARBONS:
+                        continue
+                    if a == b:
+                        name = "1,%d-di%s%s" % (k, ALKYL_NAME[a], ring)
+                    else:
+                        name = "1-%s-%d-%s%s" % (ALKYL_NAME[b], k, ALKYL_NAME[a], ring)
+                    fuels.append((name, ring_smiles(size, [(1, ALKYL[a]), (k, ALKYL[b])])))
+    return fuels
+
+
+def methyl_branched_patterns():
+    """(name, SMILES) of every open-chain alkane up to MAX_CARBONS carbons
+    with three or four methyl branches (at most two on one carbon)."""
+    fuels = {}
+    for chain in sorted(CHAIN_NAME):
+        for branches in (3, 4):
+            if chain + branches > MAX_CARBONS:
+                continue
+            for places in itertools.combinations_with_replacement(range(2, chain), branches):
+                if any(places.count(p) > 2 for p in places):
+                    continue
+                # Numbered from the end that gives the lower locants.
+                places = min(places, tuple(sorted(chain + 1 - p for p in places)))
+                if (chain, places) in fuels:
+                    continue
+                smiles = "".join("C" + "(C)" * places.count(c) for c in range(1, chain + 1))
+                name = "%s-%smethyl%s" % (",".join(map(str, places)),
+                                          "tri" if branches == 3 else "tetra", CHAIN_NAME[chain])
+                fuels[(chain, places)] = (name, smiles)
+    return [fuels[key] for key in sorted(fuels)]
+
+
 def check_run(vizodaz, lib, smiles):
     """Problems of one fuel's generation, as texts."""
     with tempfile.TemporaryDirectory(prefix="bralo_fuel_") as work:
@@ -82,7 +158,10 @@ def check_run(vizodaz, lib, smiles):
         run = subprocess.run([vizodaz, "fuel.inp"], cwd=work, env=env, stdout=subprocess.PIPE,
                              stderr=subprocess.STDOUT, universal_newlines=True)
         problems = ["exit code %d" % run.returncode] if run.returncode != 0 else []
-        problems += [line for line in run.stdout.splitlines() if line.startswith("ERROR")]
+        problems += [line for line in run.stdout.splitlines()
+                     if line.startswith("ERROR") or "unknown type of molecule" in line]
+        if not re.search(r"^\d+ species generated\.$", run.stdout, re.M):
+            problems.append("no species count at the end of the run")
         return problems or check_outputs(os.path.join(work, "fuel"), lib)
 
 
@@ -135,10 +214,14 @@ def main(argv):
     vizodaz, fuel_set, lib = argv[1:4]
     tiers = set(argv[4:])
     fuels = [(name, smiles) for name, smiles, tier in read_fuel_set(fuel_set) if tier in tiers]
+    if "patterns" in tiers:
+        listed = {name for name, _ in fuels}
+        fuels += [f for f in ring_patterns() + methyl_branched_patterns() if f[0] not in listed]
     if not fuels:
         print("no fuel of the tiers %s in %s" % (" ".join(sorted(tiers)), fuel_set))
         return 1
     failed = 0
+    # Each run is one vizodaz process; two at a time leave the other tests room.
     with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
         runs = {name: pool.submit(check_run, vizodaz, lib, smiles) for name, smiles in fuels}
         for name, smiles in fuels:

@@ -288,15 +288,40 @@ TEST(SpeciesStep, DispatchStoresTheSpeciesAndWarnsWhenNothingCameOfIt) {
   EXPECT_EQ(captureStdout([&] { EXPECT_EQ(run.gen.step(), -1); }), "");
 }
 
-TEST(SpeciesStep, UnknownTypeEndsTheStep) {
+TEST(SpeciesStep, UnknownTypeEndsTheStepOfAFuelOnly) {
+  // A fuel without a type name ends the generation.
   generatorRun run;
   run.types.names.erase(0x80000000u);  // "Alkane" unknown
+  run.fuels.push_back(canonicalMolecule("CCCC", "C4H10"));
   run.store.queue.push(queuedSpecies(canonicalMolecule("CCCC", "C4H10")));
   run.start();
   std::string out = captureStdout([&] { EXPECT_EQ(run.gen.step(), -1); });
   EXPECT_EQ(out, "ERROR [unknown type of molecule: 80000000 - C4H10].\n");
   EXPECT_TRUE(run.store.library.empty());
   EXPECT_TRUE(run.store.queue.empty());
+
+  // A product without a type name, or with a name no row holds, or with two
+  // radical centres (code 0), is left unreacted: stored, never queued again.
+  generatorRun products;
+  products.types.names.erase(0x80000000u);
+  products.types.names[0xa0020000u] = "NoSuchRow";
+  for (const char* smiles : {"CCCC", "CCO", "[CH2]C[CH2]"})
+    products.store.queue.push(queuedSpecies(canonicalMolecule(smiles, std::string("p") + smiles)));
+  products.start();
+  out = captureStdout([&] {
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(products.gen.step(), 0);
+  });
+  EXPECT_EQ(out,
+            "## WARNING ## [unknown type of molecule: 80000000 - pCCCC]: species [pCCCC] left "
+            "unreacted.\n"
+            "## WARNING ## [unknown type of molecule: a0020000 - pCCO]: species [pCCO] left "
+            "unreacted.\n"
+            "## WARNING ## [unknown type of molecule: 0 - p[CH2]C[CH2]]: species [p[CH2]C[CH2]] "
+            "left unreacted.\n");
+  EXPECT_EQ(products.store.library.size(), 3);
+  EXPECT_EQ(products.store.library.at(1).rxnFlag, 1);
+  EXPECT_TRUE(products.store.queue.empty());
+  EXPECT_TRUE(products.gen.currentReactions.empty());
   EXPECT_EQ(typeCodeText(0x20000u), "20000");
   EXPECT_EQ(typeCodeText(0x80000001u), "80000001");
   EXPECT_EQ(typeCodeText(0), "0");
