@@ -36,6 +36,61 @@ const char* const bondedRingErrorText =
 const std::string tooManyAtomsText =
     "molSMILES: more than " + std::to_string(maxRecordAtoms) + " atoms is not supported by BRALO.\n";
 
+// Stereo marks: "/" and "\\" bonds outside bracket atoms, "@" and "@@" (with
+// an optional class such as TH1 or SP2) inside them. They fix cis/trans or
+// handedness, which the mechanism does not tell apart: they are dropped with
+// one warning naming the text. An isotope mass (digits that open a bracket
+// atom) would change the species' thermochemistry: it is refused, naming the
+// character. Gives 0, or -1 with the reason set.
+int dropStereoMarks(std::string& text, std::string& reason) {
+  std::string kept;
+  kept.reserve(text.size());
+  bool inBracket = false;
+  bool dropped = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '[' && !inBracket) {
+      inBracket = true;
+      if (i + 1 < text.size() && isDigitChar(text[i + 1])) {
+        std::string::size_type end = i + 1;
+        while (end < text.size() && isDigitChar(text[end])) ++end;
+        reason = "molSMILES: SMILES parse error. Character " + std::to_string(i + 2) + " (\"" +
+                 text.substr(i + 1, end - i - 1) + "\" in [" + text +
+                 "]) is an isotope mass: isotopes are not supported by BRALO.\n";
+        return -1;
+      }
+    } else if (c == ']') {
+      inBracket = false;
+    }
+    if ((c == '/' || c == '\\') && !inBracket) {
+      dropped = true;
+      continue;
+    }
+    if (c == '@' && inBracket) {
+      dropped = true;
+      std::size_t next = i + 1;
+      if (next < text.size() && text[next] == '@') ++next;
+      static const char* const classes[] = {"TH", "AL", "SP", "TB", "OH"};
+      for (const char* cls : classes) {
+        if (text.compare(next, 2, cls) == 0 && next + 2 < text.size() &&
+            isDigitChar(text[next + 2])) {
+          next += 2;
+          while (next < text.size() && isDigitChar(text[next])) ++next;
+          break;
+        }
+      }
+      i = next - 1;
+      continue;
+    }
+    kept += c;
+  }
+  if (dropped)
+    std::cout << "WARNING molSMILES: stereo marks (/ \\ @) in [" << text
+              << "] ignored: they do not change the mechanism.\n";
+  text = std::move(kept);
+  return 0;
+}
+
 // Counts written in the text are small; anything larger only has to stay
 // large without overflowing.
 constexpr int countCeiling = 1000000;
@@ -60,6 +115,10 @@ int molSMILES::parse(std::string newText, molecInfo& out) {
   text = std::move(newText);
   pos = 0;
   reason_.clear();
+  if (dropStereoMarks(text, reason_) != 0) {
+    std::cout << reason_ << std::flush;
+    return -1;
+  }
   if (parseChain(static_cast<int>(text.size()), -1) != 0) {
     std::cout << (reason_.empty() ? parseErrorText : reason_.c_str()) << std::flush;
     return -1;

@@ -118,13 +118,10 @@ TEST(SmilesReader, RejectedTextsPrintOneReason) {
       {"C=1CC1", parse},
       {"[C", parse},
       {"[]", parse},
-      {"[1C]", parse},
-      {"[13C]", parse},
       {"[Xx]", parse},
       {"[CH3.]", parse},
       {"[C..2]", parse},
       {"[C++2]", parse},
-      {"[C@H3]", parse},
       {"C%1", parse},
       {"C%1x", parse},
       {"C([C)]", parse},
@@ -151,6 +148,42 @@ TEST(SmilesReader, RejectedTextsPrintOneReason) {
       {"[CH3+]", charge},
   };
   for (const auto& c : cases) EXPECT_EQ(readBack(c.first), c.second) << c.first;
+}
+
+// Stereo marks of database exports are dropped with one warning: the text
+// reads as the same text without them. Isotope masses are refused, naming the
+// character where the mass starts.
+TEST(SmilesReader, StereoMarksAreIgnoredAndIsotopesRefused) {
+  const std::pair<const char*, const char*> stereo[] = {
+      {"C/C=C\\C", "CC=CC"},
+      {"F/C=C/F", "FC=CF"},
+      {"C[C@H](O)CC", "C[CH](O)CC"},
+      {"C[C@@H](O)CC", "C[CH](O)CC"},
+      {"C[C@TH2H](O)CC", "C[CH](O)CC"},
+      {"C/C=C/1CC1", "CC=C1CC1"},
+      {"[C@H3]", "[CH3]"},
+  };
+  for (const auto& c : stereo) {
+    molecInfo out;
+    int result = -1;
+    std::string printed = captureStdout([&] {
+      molSMILES parser;
+      result = parser.parse(c.first, out);
+    });
+    ASSERT_EQ(result, 0) << c.first << "\n" << printed;
+    EXPECT_EQ(printed, "WARNING molSMILES: stereo marks (/ \\ @) in [" + std::string(c.first) +
+                           "] ignored: they do not change the mechanism.\n");
+    EXPECT_EQ(describe(out), readBack(c.second)) << c.first;
+  }
+  const std::pair<const char*, const char*> isotopes[] = {
+      {"[13CH4]", "Character 2 (\"13\" in [[13CH4]])"},
+      {"C[2H]", "Character 3 (\"2\" in [C[2H]])"},
+      {"CC[18OH]", "Character 4 (\"18\" in [CC[18OH]])"},
+      {"C/C=C/[13CH3]", "Character 8 (\"13\" in [C/C=C/[13CH3]])"},
+  };
+  for (const auto& c : isotopes)
+    EXPECT_EQ(readBack(c.first), "FAIL:molSMILES: SMILES parse error. " + std::string(c.second) +
+                                     " is an isotope mass: isotopes are not supported by BRALO.\n");
 }
 
 // Texts beyond what a molecule record holds stop at atom 1001 with one
