@@ -1,11 +1,18 @@
 // linetag: puts the SMILES text of each species, as a comment, in front of its
-// four-line thermo record. The n-th record pairs with the n-th line of
-// structcode's name/SMILES csv; the output is a complete thermo section.
+// four-line thermo record. A record pairs with the line of structcode's
+// name/SMILES csv that names its species; records the list does not name are
+// copied as they are, and the header and end lines of a thermo section in the
+// input are dropped. The output is a complete thermo section.
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "thermo_tools/line_input.h"
 
@@ -37,15 +44,12 @@ std::string withoutBlanks(const std::string& text) {
   return out;
 }
 
-// Name and SMILES text of the next csv line ("name","SMILES"); 0 or -1 after a message.
+// Name and SMILES text of the next csv line ("name","SMILES"); 0, 1 at the end
+// of the list, or -1 after a message.
 int readCsvLine(lineInput& list, std::string& name, std::string& smiles) {
   std::string line;
   int r = list.read(line, maxLineLength);
-  if (r < 0) return -1;
-  if (r == 1) {
-    std::cout << " " << list.name() << " ends before the thermo file!\n";
-    return -1;
-  }
+  if (r != 0) return r;
   std::size_t quote[4];
   std::size_t found = 0;
   for (std::size_t i = 0; i < line.size() && found < 4; ++i)
@@ -69,13 +73,88 @@ int readCsvLine(lineInput& list, std::string& name, std::string& smiles) {
   return 0;
 }
 
-// Copies the tagged records; 0 after the last record, -1 after a message.
-int tagRecords(lineInput& thermo, lineInput& list, std::ostream& out) {
-  std::string lines[4];
+std::string upperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+/// The species of the list: name to SMILES text, and the names in list order.
+struct smilesList {
+  std::map<std::string, std::string> smiles;
+  std::map<std::string, std::string> byUpperName;  // upper-case name -> name as listed
+  std::vector<std::string> order;
+};
+
+// Reads the whole list; 0, or -1 after a message. A name listed twice must
+// carry the same SMILES text both times.
+int readList(lineInput& list, smilesList& out) {
   for (;;) {
-    int r = readRecordLine(thermo, lines[0]);
+    std::string name, smiles;
+    int r = readCsvLine(list, name, smiles);
     if (r == 1) return 0;
     if (r < 0) return -1;
+    auto known = out.smiles.find(name);
+    if (known != out.smiles.end()) {
+      if (known->second != smiles) {
+        std::cout << " " << list.name() << ", line " << list.lineNumber() << ": " << name
+                  << " listed again with another SMILES text!\n";
+        return -1;
+      }
+      continue;
+    }
+    out.smiles[name] = smiles;
+    out.byUpperName.emplace(upperCase(name), name);
+    out.order.push_back(name);
+  }
+}
+
+bool isNumber(const std::string& token) {
+  char* end = nullptr;
+  std::strtod(token.c_str(), &end);
+  return !token.empty() && end == token.c_str() + token.size();
+}
+
+// The lines of a thermo section that are no record: the keyword line
+// ("THERMO", "THERMO ALL", any case), the temperature line right after it
+// (numbers only) and "END".
+bool isKeywordLine(const std::string& line, const std::string& keyword) {
+  std::istringstream words(line);
+  std::string first;
+  words >> first;
+  return upperCase(first) == keyword;
+}
+
+bool isTemperatureLine(const std::string& line) {
+  std::istringstream words(line);
+  std::string token;
+  int n = 0;
+  while (words >> token) {
+    if (!isNumber(token)) return false;
+    ++n;
+  }
+  return n > 0 && n <= 4;
+}
+
+// Copies the records, each one the list names preceded by its SMILES comment
+// and every other one untouched. Records pair with list lines by species
+// name, in whatever order either file has them. 0 after the last record, -1
+// after a message.
+int tagRecords(lineInput& thermo, const smilesList& list, const std::string& listName,
+               std::ostream& out) {
+  std::string lines[4];
+  std::string firstRecord;
+  bool anyTagged = false;
+  bool afterKeyword = false;
+  for (;;) {
+    int r = readRecordLine(thermo, lines[0]);
+    if (r == 1) break;
+    if (r < 0) return -1;
+    if (afterKeyword && isTemperatureLine(lines[0])) {
+      afterKeyword = false;
+      continue;
+    }
+    afterKeyword = isKeywordLine(lines[0], "THERMO");
+    if (afterKeyword || isKeywordLine(lines[0], "END")) continue;
     // The name field is columns 1-18; column 19 may follow without a blank.
     const std::string recordName =
         lines[0].substr(0, std::min(lines[0].find(' '), maxRecordNameLength));
@@ -94,17 +173,33 @@ int tagRecords(lineInput& thermo, lineInput& list, std::ostream& out) {
       }
       lineNumbers[k - 1] = thermo.lineNumber();
     }
-    std::string csvName, smiles;
-    if (readCsvLine(list, csvName, smiles) != 0) return -1;
-    if (recordName != csvName) {
-      std::cout << "Species name mismatch " << recordName << "(th) " << csvName << "(sml)\n";
-      return -1;
-    }
     // NaN, infinity or a broken number would pass on into the tagged file.
     if (refuseBadCoefficients(thermo.name(), lineNumbers, recordName, lines + 1)) return -1;
-    out << "!\n! [_ SMILES=\"" << smiles << "\" _]\n";
+    if (firstRecord.empty()) firstRecord = recordName;
+    auto listed = list.smiles.find(recordName);
+    if (listed != list.smiles.end()) {
+      out << "!\n! [_ SMILES=\"" << listed->second << "\" _]\n";
+      anyTagged = true;
+    } else {
+      // The same name but for case is the same species to a mechanism reader:
+      // the two files disagree.
+      auto alike = list.byUpperName.find(upperCase(recordName));
+      if (alike != list.byUpperName.end()) {
+        std::cout << "Species name mismatch " << recordName << "(th) " << alike->second
+                  << "(sml)\n";
+        return -1;
+      }
+    }
     for (const std::string& line : lines) out << line << "\n";
   }
+  // Records and a list without one name in common belong to different runs.
+  if (!anyTagged && !firstRecord.empty() && !list.order.empty()) {
+    std::cout << "Species name mismatch " << firstRecord << "(th) " << list.order.front()
+              << "(sml)\n";
+    std::cout << " no species of " << listName << " has a record in " << thermo.name() << "!\n";
+    return -1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -130,8 +225,10 @@ int main(int argc, char** argv) {
   if (openOutput(output, argv[3]) != 0) return 1;
   std::ostream& out = output.stream;
 
+  smilesList species;
+  if (readList(list, species) != 0) return 1;
   out << "thermo all\n   300.000  1000.000  5000.000\n";
-  if (tagRecords(thermo, list, out) != 0) return 1;
+  if (tagRecords(thermo, species, list.name(), out) != 0) return 1;
   out << "end\n";
   return finishOutput(output, run) == 0 ? 0 : 1;
 }

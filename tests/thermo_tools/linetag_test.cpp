@@ -56,6 +56,31 @@ std::string c2h6With(int line, int field, const std::string& text) {
   return record;
 }
 
+TEST(Linetag, MatchesRecordsByNameAndLeavesTheOthersUntouched) {
+  // A whole thermo section (keyword, temperature line, END) with the records
+  // in another order than the list, and a record the list does not name.
+  const std::string h2Record =
+      "H2                TPIS78H   2               G   200.000  3500.000 1000.00      1\n"
+      " 3.33727920E+00-4.94024731E-05 4.99456778E-07-1.79566394E-10 2.00255376E-14    2\n"
+      "-9.50158922E+02-3.20502331E+00 2.34433112E+00 7.98052075E-03-1.94781510E-05    3\n"
+      " 2.01572094E-08-7.37611761E-12-9.17935173E+02 6.83010238E-01                   4\n";
+  scratchDir work;
+  writeFile(work.file("thm.dat"), "THERMO ALL\n   300.000  1000.000  5000.000\n" + c2h6Record +
+                                      h2Record + ch4Record + "END\n");
+  writeFile(work.file("sp.csv"), "\"CH4\",\"C\"\n\"C3H8\",\"CCC\"\n\"C2H6\",\"CC\"\n\"CH4\",\"C\"\n");
+  programResult run = linetag({"thm.dat", "sp.csv", "out.dat"}, work.path());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output, "");
+  const std::string tagged = sectionStart + "!\n! [_ SMILES=\"CC\" _]\n" + c2h6Record + h2Record +
+                             "!\n! [_ SMILES=\"C\" _]\n" + ch4Record + "end\n";
+  EXPECT_EQ(readFile(work.file("out.dat")), tagged);
+  // Its own output read again gives the same file: the comments are dropped
+  // and written anew.
+  run = linetag({"out.dat", "sp.csv", "again.dat"}, work.path());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(readFile(work.file("again.dat")), tagged);
+}
+
 TEST(Linetag, SaysWhyItStopsAndWritesNothing) {
   struct failure {
     const char* what;
@@ -66,18 +91,12 @@ TEST(Linetag, SaysWhyItStopsAndWritesNothing) {
   const std::string c2h6Line1 = c2h6Record.substr(0, 80);
   const std::string c2h6Rest = c2h6Record.substr(80);
   const failure cases[] = {
-      {"name mismatch", c2h6Record, "\"C2H4\",\"C=C\"\n", "Species name mismatch C2H6(th) C2H4(sml)\n"},
-      {"names differ in case", c2h6Record, "\"c2h6\",\"CC\"\n", "Species name mismatch C2H6(th) c2h6(sml)\n"},
-      {"THERMO line read as a record", "THERMO\n   300.000  1000.000  5000.000\n" + c2h6Record,
-       "\"C2H6\",\"CC\"\n", "Species name mismatch THERMO(th) C2H6(sml)\n"},
+      {"names differ in case", c2h6Record, "\"c2h6\",\"CC\"\n",
+       "Species name mismatch C2H6(th) c2h6(sml)\n"},
       {"record line 1 begins with a blank", " " + c2h6Record, "\"C2H6\",\"CC\"\n",
        " thm.dat, line 5: no species name at the start of a record!\n"},
-      {"name beyond column 18", "C2H6xxxxxxxxxxxxxxx" + c2h6Record.substr(19),
-       "\"C2H6xxxxxxxxxxxxxxx\",\"CC\"\n",
-       "Species name mismatch C2H6xxxxxxxxxxxxxx(th) C2H6xxxxxxxxxxxxxxx(sml)\n"},
       {"thermo file ends inside a record", c2h6Line1 + "\n", "\"C2H6\",\"CC\"\n",
        " thm.dat ends inside the record of C2H6!\n"},
-      {"list ends", c2h6Record, "", " sp.csv ends before the thermo file!\n"},
       {"empty list line", c2h6Record, "\n", " sp.csv, line 2: no quoted name and SMILES text!\n"},
       {"three quotes", c2h6Record, "\"C2H6\",\"CC\n", " sp.csv, line 2: no quoted name and SMILES text!\n"},
       {"empty csv name", c2h6Record, "\" \",\"CC\"\n", " sp.csv, line 2: empty species name!\n"},
@@ -86,6 +105,8 @@ TEST(Linetag, SaysWhyItStopsAndWritesNothing) {
        " sp.csv, line 2: species name longer than 43 characters!\n"},
       {"512-character SMILES", c2h6Record, "\"C2H6\",\"" + std::string(512, 'C') + "\"\n",
        " sp.csv, line 2: SMILES text longer than 511 characters!\n"},
+      {"a name listed twice with two SMILES", c2h6Record, "\"CH4\",\"[CH4]\"\n",
+       " sp.csv, line 2: CH4 listed again with another SMILES text!\n"},
       {"thermo line of 1024", c2h6Line1 + std::string(1024 - 80, ' ') + c2h6Rest, "\"C2H6\",\"CC\"\n",
        " Line 5 of thm.dat is longer than 1023 characters!\n"},
       // Coefficients that are not finite numbers never reach the tagged file.
@@ -106,6 +127,16 @@ TEST(Linetag, SaysWhyItStopsAndWritesNothing) {
     EXPECT_EQ(run.exitCode, 1) << c.what;
     EXPECT_EQ(run.output, c.message) << c.what;
     EXPECT_FALSE(std::filesystem::exists(work.file("out.dat"))) << c.what;
+  }
+  // A list and records without one name in common belong to different runs.
+  {
+    scratchDir work;
+    writeFile(work.file("thm.dat"), c2h6Record + ch4Record);
+    writeFile(work.file("sp.csv"), "\"C3H8\",\"CCC\"\n\"C2H4\",\"C=C\"\n");
+    programResult run = linetag({"thm.dat", "sp.csv", "out.dat"}, work.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, "Species name mismatch C2H6(th) C3H8(sml)\n"
+                          " no species of sp.csv has a record in thm.dat!\n");
   }
   // The limits themselves pass: an 18-character record name that runs on into
   // column 19 without a blank, paired with a csv name written with inner
