@@ -20,10 +20,13 @@ The trial Wilhoit forms and the least-squares operator of the polynomials are
 the same for every row, so they are made once and the rows fitted with numpy.
 
 usage: heatsum_nasa7.py HEATSUM_TABLE THERMO_OUT
-Writes a thermo section (THERMO ALL, the records, END). Exit code 1, naming the
-row, when a row cannot be read or fitted.
+Writes a thermo section (THERMO ALL, the records, END), complete or not at all
+(through a temporary file renamed into place). Exit code 1, naming the row,
+when a row cannot be read (a value that is not a finite number among them) or
+fitted.
 """
 
+import math
 import os
 import sys
 
@@ -31,6 +34,7 @@ import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import atomic_output  # noqa: E402
 from chemkin_data import R_CAL, T_REF, format_record  # noqa: E402
 from nasa7_fit import fit_nasa7_samples, nasa7_grid  # noqa: E402
 
@@ -86,6 +90,11 @@ def parse_row(line):
     rotors = int(rest[1:])
     if not elements:
         raise ValueError("no elements")
+    # float() takes "nan" and "inf": a fit would carry them into every coefficient.
+    values = [("Hf", hf), ("S", s)] + [("Cp at %g K" % t, c) for t, c in zip(TABLE_TEMPS, cp)]
+    bad = [what for what, value in values if not math.isfinite(value)]
+    if bad:
+        raise ValueError("species %s: %s not a finite number" % (name, ", ".join(bad)))
     return TableRow(name, hf, s, cp, elements, rotors)
 
 
@@ -225,7 +234,7 @@ def fit_row(row, linear=None):
 
 
 def write_thermo(records, path):
-    with open(path, "w") as out:
+    with atomic_output.replace(path) as out:
         out.write("THERMO ALL\n%10.3f%10.3f%10.3f\n" % (T_LOW, T_MID, T_HIGH))
         for rec in records:
             out.write("\n".join(format_record(rec)) + "\n")
@@ -253,5 +262,5 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    atomic_output.run_main(main)
 

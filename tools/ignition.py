@@ -63,11 +63,16 @@ import io
 import logging
 import math
 import os
+import sys
 import time
 import warnings
 from dataclasses import dataclass, field
 
 import numpy as np
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import atomic_output  # noqa: E402
 
 # Solver settings, chosen by measurement against a tight reference (rtol
 # 1e-10, atol 1e-16, the step bounded to 1/3000 of the delay): delays agree
@@ -126,11 +131,9 @@ def write_chemkin_input(folder, base, chem_path, thermo_path):
         reactions = f.read()
     with open(thm) as f:
         thermo = f.read()
-    with open(chem_path, "w") as f:
-        f.write(species.rstrip("\n") + "\n" + reactions)
-    with open(thermo_path, "w") as f:
-        f.write("THERMO ALL\n   300.000  1000.000  5000.000\n")
-        f.write(thermo.rstrip("\n") + "\nEND\n")
+    atomic_output.write_text(chem_path, species.rstrip("\n") + "\n" + reactions)
+    atomic_output.write_text(thermo_path, "THERMO ALL\n   300.000  1000.000  5000.000\n"
+                             + thermo.rstrip("\n") + "\nEND\n")
 
 
 def convert(folder, base, yaml_path=None):
@@ -146,8 +149,8 @@ def convert(folder, base, yaml_path=None):
     console = io.StringIO()
     parser = None
     try:
-        with contextlib.redirect_stdout(console):
-            parser, _ = ck2yaml.Parser.convert_mech(chem, thermo, out_name=yaml_path, quiet=True,
+        with contextlib.redirect_stdout(console), atomic_output.replaced_path(yaml_path) as written:
+            parser, _ = ck2yaml.Parser.convert_mech(chem, thermo, out_name=written, quiet=True,
                                                     permissive=False)
     except Exception as err:  # ck2yaml raises InputError, ValueError, ... with its messages
         text = console.getvalue().strip()
@@ -445,12 +448,18 @@ def simulate(gas, T, P, composition, criterion="T-rise", t_end=0.1, rtol=RTOL, a
         result.wall = time.time() - start
         return result
     trace = {k: np.array(v) for k, v in columns.items()}
+    if net.time > t_end:
+        # The solver's last step went past the end that was asked for (far
+        # past it in a mixture that does not react): what lies beyond is not
+        # part of the answer.
+        kept = trace["t"] <= t_end
+        trace = {k: v[kept] for k, v in trace.items()}
     trace["dOHdt"] = oh_rate(trace["t"], trace["OH"])
-    result.t_end = net.time
+    result.t_end = min(net.time, t_end)
     result.T_max = float(trace["T"].max())
     result.wall = time.time() - start
     if progress:
-        progress(net.time, gas.T)
+        progress(float(trace["t"][-1]), float(trace["T"][-1]))
     if keep_trace:
         result.trace = trace
     if i_oh is None and criterion.startswith("OH"):
@@ -491,7 +500,8 @@ def plot_trace(trace, png_path, title):
     axes[-1].set_xlabel("t (ms)")
     axes[0].set_title(title)
     fig.tight_layout()
-    fig.savefig(png_path, dpi=100)
+    with atomic_output.replaced_path(png_path) as written:
+        fig.savefig(written, dpi=100)
     plt.close(fig)
 
 
@@ -516,7 +526,8 @@ def plot_delays(points, png_path, title):
                                                lambda t: 1000.0 / np.maximum(t, 1e-9)))
     top.set_xlabel("T (K)")
     fig.tight_layout()
-    fig.savefig(png_path, dpi=100)
+    with atomic_output.replaced_path(png_path) as written:
+        fig.savefig(written, dpi=100)
     plt.close(fig)
 
 
@@ -552,6 +563,4 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    import sys
-
-    sys.exit(main(sys.argv))
+    atomic_output.run_main(main)

@@ -25,6 +25,7 @@ with its comment (the rate label and path count of a generated reaction).
 import os
 import re
 
+import atomic_output
 import chemkin_data
 
 # Parameters of a fall-off reaction as read by chemkin_data (keyword -> values).
@@ -345,14 +346,7 @@ def write_yaml(mech, path, description=""):
 
 def _write_text(path, text):
     """Writes a whole file or nothing: a reader never sees half a mechanism."""
-    tmp = path + ".part"
-    try:
-        with open(tmp, "w") as f:
-            f.write(text)
-        os.replace(tmp, path)
-    finally:
-        if os.path.exists(tmp):
-            os.remove(tmp)
+    atomic_output.write_text(path, text)
 
 
 if __name__ == "__main__":

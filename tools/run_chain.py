@@ -32,7 +32,10 @@ The chain, each step in the output folder, each followed by a short summary
 usage: run_chain.py [--build DIR] [--lib DIR] [--out DIR] [--foam]
                     [--ignite T:P[:END]]... FUEL.inp
 Exit code 0 on success, 1 when a step fails or a reactor does not ignite,
-77 when OpenFOAM is needed (--foam) and not installed.
+77 when OpenFOAM is needed (--foam) and not installed. The files the chain
+writes itself appear whole or not at all (written beside their final name and
+renamed into place); Ctrl-C and SIGTERM end it with one line and exit code
+130 or 143.
 """
 
 import argparse
@@ -45,6 +48,10 @@ import sys
 import time
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, TOOLS)
+
+import atomic_output  # noqa: E402
+
 TOP = os.path.dirname(TOOLS)
 SKIPPED = 77
 IGNITION_RISE = 400.0  # K above the initial temperature that marks ignition
@@ -124,8 +131,7 @@ def run(command, cwd, env=None, log=None, stderr_to_console=False):
                             stderr=None if stderr_to_console else subprocess.PIPE, text=True)
     output = result.stdout + (result.stderr or "")
     if log:
-        with open(os.path.join(cwd, log), "w") as f:
-            f.write(output)
+        atomic_output.write_text(os.path.join(cwd, log), output)
     if result.returncode != 0:
         raise ChainError("%s failed (exit code %d):\n%s" % (os.path.basename(command[0]),
                                                            result.returncode, output[-2000:]))
@@ -163,7 +169,7 @@ def write_species_dictionary(build, lib, out, base):
     species (<base>_mol.dat) and the library's (mol_main.dat), so that every
     name of the mechanism can be looked up; returns the file's path."""
     records = base + "_all_mol.dat"
-    with open(os.path.join(out, records), "w") as f:
+    with atomic_output.replace(os.path.join(out, records)) as f:
         for path in (os.path.join(out, base + "_mol.dat"), os.path.join(lib, "mol_main.dat")):
             with open(path) as part:
                 f.write(part.read())
@@ -228,9 +234,7 @@ def write_mechanism_files(build, lib, out, base):
         for name, text in ((row[0], row[1]) for row in rows):
             comp = mech.thermo[name].composition() if name in mech.thermo else smiles_composition(text)
             lines.append('"%s","%s","%s"\n' % (name, text, formula(comp)))
-        with open(csv + ".part", "w") as f:
-            f.write("".join(lines))
-        os.replace(csv + ".part", csv)
+        atomic_output.write_text(csv, "".join(lines))
         mech.notes = {name: smiles[name] for name in mech.species if smiles.get(name)}
         mech.transport = transport.mechanism_transport(mech.species, smiles, lib)
         mech_io.write_chemkin(mech, os.path.join(out, base + ".inp"))
@@ -453,8 +457,7 @@ def ignite(out, base, t0, p_bar, end_time):
         "writeCompression off;\ntimeFormat general;\ntimePrecision 6;\nrunTimeModifiable no;\n"
         "DebugSwitches { SolverPerformance 0; }\n" % (end_time, end_time))
     for name, text in files.items():
-        with open(os.path.join(run_dir, name), "w") as f:
-            f.write(FOAM_HEADER % os.path.basename(name) + text)
+        atomic_output.write_text(os.path.join(run_dir, name), FOAM_HEADER % os.path.basename(name) + text)
     env = dict(os.environ, WM_PROJECT_DIR=openfoam_project_dir())
     trace_path = os.path.join(run_dir, "chemFoam.out")
     start = time.time()
@@ -462,13 +465,18 @@ def ignite(out, base, t0, p_bar, end_time):
         proc = subprocess.Popen(["chemFoam", "-case", run_dir], cwd=run_dir, env=env, stdout=log,
                                 stderr=subprocess.STDOUT)
         burnt = False
-        while proc.poll() is None:
-            time.sleep(0.5)
-            trace = read_trace(trace_path)
-            if trace and max(t for _, t in trace) > t0 + STOP_RISE:
-                burnt = True
-                proc.terminate()
-                proc.wait()
+        try:
+            while proc.poll() is None:
+                time.sleep(0.5)
+                trace = read_trace(trace_path)
+                if trace and max(t for _, t in trace) > t0 + STOP_RISE:
+                    burnt = True
+                    proc.terminate()
+                    proc.wait()
+        except BaseException:  # Ctrl-C, SIGTERM: chemFoam ends with the chain
+            proc.kill()
+            proc.wait()
+            raise
         if not burnt and proc.returncode != 0:
             raise ChainError("chemFoam failed (exit code %d), see %s" % (proc.returncode, run_dir))
     wall = time.time() - start
@@ -506,12 +514,12 @@ def ignite_in_cantera(out, base, conditions):
             all_ignited = False
             print("    %s within %g s: %s" % (result.status, end_time, result.message))
         os.makedirs(os.path.join(out, folder), exist_ok=True)
-        with open(os.path.join(out, folder, "trace.csv"), "w") as f:
+        with atomic_output.replace(os.path.join(out, folder, "trace.csv")) as f:
             f.write("t_s,T_K,p_Pa,OH_kmol_m3\n")
             trace = result.trace
             for row in zip(*(trace.get(k, []) for k in ("t", "T", "p", "OH"))):
                 f.write("%.6e,%.2f,%.6e,%.4e\n" % row)
-        with open(os.path.join(out, folder, "result.txt"), "w") as f:
+        with atomic_output.replace(os.path.join(out, folder, "result.txt")) as f:
             f.write("fuel %s\nmixture %s\nT0 %g K\nP0 %g bar\nstatus %s\n"
                     % (base, fuel_air, t0, p_bar, result.status))
             if result.delay is not None:
@@ -553,7 +561,7 @@ def plot_delay_curve(out, base, curve):
                     delay = float(line.split()[1])
         points.append((t0, delay))
     stem = os.path.join(out, "%s_delays_%gbar" % (base, p_bar))
-    with open(stem + ".csv", "w") as f:
+    with atomic_output.replace(stem + ".csv") as f:
         f.write("T_K,delay_s\n")
         for t0, delay in points:
             f.write("%g,%s\n" % (t0, "%.6g" % delay if delay else ""))
@@ -665,4 +673,4 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    atomic_output.run_main(main)

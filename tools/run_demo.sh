@@ -31,5 +31,6 @@ out="${DEMO_OUT:-$top/out/demo}/$name"
 mkdir -p "$out"
 echo "Fuel input $given"
 args=(--build "$build" --out "$out")
-if [ -n "${DEMO_IGNITE:-}" ]; then args+=(--ignite "$DEMO_IGNITE"); fi
+# One word, so that a value beginning with "-" reaches the option and its check.
+if [ -n "${DEMO_IGNITE:-}" ]; then args+=("--ignite=$DEMO_IGNITE"); fi
 python3 "$top/tools/run_chain.py" "${args[@]}" "$fuel"

@@ -25,6 +25,7 @@ import math
 import os
 import re
 
+import atomic_output
 from mech_io import MechanismError, TransportData
 
 VALENCE = {"C": 4, "O": 2, "N": 3, "H": 1, "S": 2}
@@ -367,6 +368,4 @@ def write_foam_transport(mech, path):
     for name in mech.species:
         a_s, t_s = sutherland(mech.transport[name], molar_mass(mech.thermo[name]))
         lines.append("%s { transport { As %.6e; Ts %.3f; } }" % (name, a_s, t_s))
-    with open(path + ".part", "w") as f:
-        f.write("\n".join(lines) + "\n")
-    os.replace(path + ".part", path)
+    atomic_output.write_text(path, "\n".join(lines) + "\n")

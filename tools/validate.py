@@ -48,6 +48,7 @@ x_O2, diluent and x_diluent (';'-separated), tau_us, target, type, doi.
 
 import argparse
 import concurrent.futures
+import contextlib
 import csv
 import hashlib
 import json
@@ -63,6 +64,7 @@ TOOLS = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(TOOLS)
 sys.path.insert(0, TOOLS)
 
+import atomic_output  # noqa: E402
 import ignition  # noqa: E402
 import run_chain  # noqa: E402
 
@@ -382,8 +384,7 @@ def build_mechanism(label, smiles, build, lib, out):
     # the fuel input in a folder of its own: the chain writes the mechanism as <base>.inp
     os.makedirs(os.path.join(folder, "fuel"), exist_ok=True)
     fuel_file = os.path.join(folder, "fuel", base + ".inp")
-    with open(fuel_file, "w") as f:
-        f.write("! %s\nfuel{%s}\n" % (label, smiles))
+    atomic_output.write_text(fuel_file, "! %s\nfuel{%s}\n" % (label, smiles))
     try:
         run_chain.build_mechanism(fuel_file, build, lib, folder)
         with open(os.path.join(folder, base + "_fue.log")) as f:
@@ -395,6 +396,22 @@ def build_mechanism(label, smiles, build, lib, out):
         mech.error = str(err).strip() or type(err).__name__
     mech.seconds = time.time() - start
     return mech
+
+
+# Lines of a program's console output that say why it failed.
+REASON_LINE = re.compile(r"error|fail|not supported|unsupp|cannot|mismatch", re.I)
+
+
+def failure_reason(error):
+    """One line from a failed step's message: its first line ("vizodaz failed
+    (exit code 1):") with the lines of the program's output that give the
+    reason, joined by "; "."""
+    lines = [line.strip() for line in error.split("\n") if line.strip()]
+    if not lines:
+        return "no message"
+    head, rest = lines[0], lines[1:]
+    reasons = [line for line in rest if REASON_LINE.search(line)] or rest[-2:]
+    return " ".join([head] + ["; ".join(reasons)]) if reasons else head
 
 
 def outside_mechanism(label, value):
@@ -448,6 +465,38 @@ def phi_remark(series, demand):
 _gases = {}
 
 
+def ignore_interrupts():
+    """In a worker: Ctrl-C reaches the whole process group; the main process
+    alone answers it (by stopping the workers), without a traceback per
+    worker. SIGTERM, which the main process stops them with, ends a worker at
+    once, whatever handler it inherited."""
+    import signal
+
+    signal.signal(signal.SIGINT, signal.SIG_IGN)
+    signal.signal(signal.SIGTERM, signal.SIG_DFL)
+
+
+def stop_workers(pool):
+    """Ends the simulations still running (on Ctrl-C or SIGTERM)."""
+    processes = list((getattr(pool, "_processes", None) or {}).values())  # shutdown forgets them
+    pool.shutdown(wait=False, cancel_futures=True)
+    for process in processes:
+        process.terminate()
+    for process in processes:
+        process.join(5)
+
+
+@contextlib.contextmanager
+def workers_stopped_on_interrupt(pool):
+    """A block after which, when it ends by an exception (Ctrl-C among them),
+    the pool's workers are stopped rather than waited for."""
+    try:
+        yield
+    except BaseException:
+        stop_workers(pool)
+        raise
+
+
 def simulate_task(task):
     """One reactor run in a worker: (key, Ignition fields as a dict)."""
     key, yaml, strict, T, P, composition, criterion, t_end = task
@@ -485,9 +534,8 @@ class Cache:
 
     def put(self, key, fields):
         path = os.path.join(self.folder, key + ".json")
-        with open(path + ".tmp", "w") as f:
+        with atomic_output.replace(path) as f:
             json.dump(fields, f)
-        os.replace(path + ".tmp", path)
 
 
 def run_series(series, mechanisms, jobs, cache, temperature_count, log=print):
@@ -498,7 +546,7 @@ def run_series(series, mechanisms, jobs, cache, temperature_count, log=print):
     for s in series:
         mech = mechanisms[s.fuel]
         if mech.error:
-            s.note = "mechanism failed: " + mech.error.split("\n")[0][:200]
+            s.note = "mechanism failed: " + failure_reason(mech.error)[:200]
             continue
         s.remark = phi_remark(s, mech.o2_demand)
         composition = {(mech.species if name == s.points[0].fuel_name else name): x
@@ -529,7 +577,8 @@ def run_series(series, mechanisms, jobs, cache, temperature_count, log=print):
     if tasks:
         # the coldest runs are the longest: start them first
         order = sorted(tasks.values(), key=lambda t: t[3])
-        with concurrent.futures.ProcessPoolExecutor(max_workers=jobs) as pool:
+        with concurrent.futures.ProcessPoolExecutor(max_workers=jobs, initializer=ignore_interrupts) as pool, \
+                workers_stopped_on_interrupt(pool):
             futures = [pool.submit(simulate_task, t) for t in order]
             for future in concurrent.futures.as_completed(futures):
                 key, fields = future.result()
@@ -599,9 +648,8 @@ def write_reports(series, out, seconds, notes=()):
     lines.append("")
     lines.append("simulation time %.0f s" % seconds)
     text = "\n".join(lines) + "\n"
-    with open(os.path.join(out, "summary.txt"), "w") as f:
-        f.write(text)
-    with open(os.path.join(out, "summary.csv"), "w", newline="") as f:
+    atomic_output.write_text(os.path.join(out, "summary.txt"), text)
+    with atomic_output.replace(os.path.join(out, "summary.csv"), newline="") as f:
         w = csv.writer(f)
         w.writerow(["scope", "fuel", "set", "P_bar", "phi", "criterion", "points", "compared",
                     "median_factor", "worst_factor", "note"])
@@ -609,7 +657,7 @@ def write_reports(series, out, seconds, notes=()):
             w.writerow([scope, fuel, name, fmt(P, "%.4g").replace("-", ""), fmt(phi, "%.3g").replace("-", ""),
                         criterion, n, compared, fmt(med, "%.4f").replace("-", ""),
                         fmt(worst, "%.4f").replace("-", ""), note])
-    with open(os.path.join(out, "points.csv"), "w", newline="") as f:
+    with atomic_output.replace(os.path.join(out, "points.csv"), newline="") as f:
         w = csv.writer(f)
         w.writerow(["fuel", "set", "series_P_bar", "T_K", "P_bar", "phi", "tau_us", "model_us", "factor",
                     "criterion", "note", "doi"])
@@ -683,7 +731,8 @@ def write_plots(series, out, log=print):
                      "%d of %d points" % (fuel, fmt(med), fmt(worst), compared, n), fontsize=10)
         fig.tight_layout()
         path = os.path.join(out, re.sub(r"[^A-Za-z0-9_.+-]", "_", fuel) + ".png")
-        fig.savefig(path, dpi=100)
+        with atomic_output.replaced_path(path) as tmp:
+            fig.savefig(tmp, dpi=100)
         plt.close(fig)
         written.append(path)
     return written
@@ -726,6 +775,17 @@ def parse_pairs(items, form):
     return out
 
 
+def positive_int(text):
+    """An option value that counts something: a whole number of at least 1."""
+    try:
+        value = int(text)
+    except ValueError:
+        raise argparse.ArgumentTypeError("not a whole number: %s" % text) from None
+    if value < 1:
+        raise argparse.ArgumentTypeError("must be at least 1, got %s" % text)
+    return value
+
+
 def main(argv):
     if "--flames" in argv[1:]:  # laminar burning velocities instead: tools/flames.py
         import flames
@@ -738,9 +798,9 @@ def main(argv):
                         help="only the data sets whose names contain TEXT (repeatable)")
     parser.add_argument("--quick", action="store_true",
                         help="per fuel and publication the largest series, %d temperatures" % QUICK_TEMPERATURES)
-    parser.add_argument("--temperatures", type=int, help="temperatures per series (default %d, quick %d)"
+    parser.add_argument("--temperatures", type=positive_int, help="temperatures per series (default %d, quick %d)"
                         % (TEMPERATURES, QUICK_TEMPERATURES))
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    parser.add_argument("--jobs", type=positive_int, default=os.cpu_count() or 2)
     parser.add_argument("--build", default=os.path.join(TOP, "build"))
     parser.add_argument("--lib", default=os.path.join(TOP, "lib"))
     parser.add_argument("--out", default=os.path.join(TOP, "out", "validate"))
@@ -796,7 +856,7 @@ def main(argv):
         mech = build_mechanism(fuel, fuel_smiles(fuel, smiles), build, lib, out)
         mechanisms[fuel] = mech
         if mech.error:
-            print("%s: mechanism failed: %s" % (fuel, mech.error))
+            print("%s: mechanism failed: %s" % (fuel, failure_reason(mech.error)))
         else:
             print("%s: mechanism %s (%.0f s)" % (fuel, mech.yaml, mech.seconds))
     count = args.temperatures or (QUICK_TEMPERATURES if args.quick else TEMPERATURES)
@@ -809,8 +869,12 @@ def main(argv):
         for path in write_plots(series, out):
             print("plot: %s" % path)
     print("tables: %s, %s, %s" % tuple(os.path.join(out, n) for n in ("summary.txt", "summary.csv", "points.csv")))
+    # A run that compared nothing has validated nothing.
+    if stats([p for s in series for p in s.points])[1] == 0:
+        print("no point could be compared with a simulation")
+        return 1
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    atomic_output.run_main(main)

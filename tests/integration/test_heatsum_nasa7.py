@@ -150,6 +150,29 @@ class HeatsumNasa7Test(unittest.TestCase):
         self.assertIn("Cp at 400 K is missing", run.stdout)
         self.assertFalse(os.path.exists(out))
 
+    def test_values_that_are_not_finite_are_refused_naming_the_species(self):
+        # float() reads "nan" and "inf"; the fit must not carry them into a record.
+        with open(self.table) as f:
+            lines = f.read().split("\n")
+        row = [line for line in lines if line.startswith(" C2H6 ")][0]
+        cases = [(11, 19, "     nan", "Hf"), (20, 28, "     inf", "S"), (37, 45, "    -inf", "Cp at 400 K"),
+                 (77, 85, "     NaN", "Cp at 1500 K")]
+        out = os.path.join(self.work, "nan_nasa.dat")
+        with open(out, "w") as f:
+            f.write("an earlier fit\n")
+        for start, end, text, what in cases:
+            with self.subTest(field=what):
+                bad = list(lines)
+                bad[lines.index(row)] = row[:start] + text + row[end:]
+                bad_table = os.path.join(self.work, "nan_hts.dat")
+                with open(bad_table, "w") as f:
+                    f.write("\n".join(bad))
+                run = fit_file(bad_table, out)
+                self.assertEqual(run.returncode, 1)
+                self.assertIn("species C2H6: %s not a finite number" % what, run.stdout)
+                with open(out) as f:
+                    self.assertEqual(f.read(), "an earlier fit\n")
+
 
 if __name__ == "__main__":
     HEATSUM = sys.argv.pop(1)

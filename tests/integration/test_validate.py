@@ -273,15 +273,56 @@ class Failures(unittest.TestCase):
         self.assertEqual([r[6:8] for r in rows], [(4, 2)] * 3)  # series, fuel, all: 4 points, 2 compared
 
     def test_unknown_fuel_is_reported(self):
-        # a fuel without SMILES: the run ends normally with the failure in the table
-        with tempfile.TemporaryDirectory() as out:
-            code = validate.main(["validate.py", "--data", os.path.join(FIXTURES, "unknown-fuel.tsv"),
-                                  "--build", BUILD, "--out", out, "--no-plots", "--jobs", "1"])
-            self.assertEqual(code, 0)
-            with open(os.path.join(out, "summary.csv")) as f:
-                text = f.read()
-        self.assertIn("no SMILES for fuel toluene", text)
-        self.assertIn("fuel,toluene,,,,,2,0", text)
+        # A fuel without SMILES, and one the suite refuses: the failure and its
+        # reason are in the table, and with no point compared the run fails.
+        data = os.path.join(FIXTURES, "unknown-fuel.tsv")
+        for extra, reason in (([], "no SMILES for fuel toluene"),
+                              (["--smiles", "toluene=Cc1ccccc1"],
+                               "vizodaz failed (exit code 1): unsupprted fuel type; Error reading fuel input.")):
+            with tempfile.TemporaryDirectory() as out:
+                code = validate.main(["validate.py", "--data", data, "--build", BUILD, "--out", out,
+                                      "--no-plots", "--jobs", "1"] + extra)
+                self.assertEqual(code, 1)
+                with open(os.path.join(out, "summary.csv")) as f:
+                    text = f.read()
+                self.assertEqual([n for n in os.listdir(out) if ".tmp" in n], [])
+            self.assertIn(reason, text)
+            self.assertIn("fuel,toluene,,,,,2,0", text)
+
+    def test_failure_reason_keeps_the_programs_error_lines(self):
+        cases = [
+            ("vizodaz failed (exit code 1):\nBRALO rev. x\n200 groups loaded\nunsupprted fuel type\n"
+             "supported fules are:\n - Alkanes\nError reading fuel input.\n",
+             "vizodaz failed (exit code 1): unsupprted fuel type; Error reading fuel input."),
+            ("mechwrite failed (exit code 1):\nline one\nlast line\n",
+             "mechwrite failed (exit code 1): line one; last line"),
+            ("no SMILES for fuel x", "no SMILES for fuel x"),
+            ("", "no message"),
+        ]
+        for error, reason in cases:
+            self.assertEqual(validate.failure_reason(error), reason)
+
+    def test_counts_below_one_are_refused(self):
+        for option in (["--temperatures", "0"], ["--temperatures", "-3"], ["--jobs", "0"],
+                       ["--temperatures", "two"]):
+            with self.assertRaises(SystemExit) as stop:
+                validate.main(["validate.py"] + option)
+            self.assertEqual(stop.exception.code, 2, option)
+
+
+class EndTime(unittest.TestCase):
+    def test_no_ignition_reports_the_end_that_was_asked(self):
+        # A mixture that does not react lets the solver step far past a short
+        # end; the answer covers the end that was asked for, not the step.
+        try:
+            gas = ignition.load("h2o2.yaml", strict=False)
+        except ImportError:
+            self.skipTest("Cantera is not installed")
+        result = ignition.simulate(gas, 300.0, 1e5, {"H2": 2, "O2": 1, "AR": 7}, t_end=1e-3, keep_trace=True)
+        self.assertEqual(result.status, "no ignition")
+        self.assertEqual(result.t_end, 1e-3)
+        self.assertTrue(result.message.endswith("within 0.001 s"), result.message)
+        self.assertLessEqual(result.trace["t"][-1], 1e-3)
 
 
 if __name__ == "__main__":
