@@ -163,6 +163,36 @@ class DemoChain(unittest.TestCase):
         self.assertTrue(m)
         self.assertEqual(int(m.group(1)), len(rows))
 
+    def test_linetag_tags_the_chains_own_thermo_file(self):
+        # mechwrite's _thm.dat and structcode's _sp_.csv list the species in
+        # different orders; every species of the list gets its SMILES.
+        name = "n-butane"
+        out = os.path.join(self.outputs, name)
+        run = subprocess.run([os.path.join(BUILD, "thermo_tools", "linetag"), name + "_thm.dat",
+                              name + "_sp_.csv", "tagged.dat"], cwd=out, capture_output=True, text=True)
+        self.assertEqual(run.returncode, 0, run.stdout)
+        with open(os.path.join(out, name + "_sp_.csv")) as f:
+            listed = dict(line.rstrip("\n")[1:-1].split('","') for line in f)
+        with open(os.path.join(out, "tagged.dat")) as f:
+            lines = f.read().split("\n")
+        tags = {}
+        for k, line in enumerate(lines):
+            m = re.match(r'^! \[_ SMILES="(.*)" _\]$', line)
+            if m:
+                tags[lines[k + 1][:18].split()[0]] = m.group(1)
+        self.assertEqual(tags, listed)
+
+    def test_ignition_conditions_that_are_no_conditions_are_refused(self):
+        for value in ("-5:40", "0:40", "900:x"):
+            env = dict(os.environ, DEMO_FUEL=os.path.join(self.fuels, "n-butane.inp"), DEMO_IGNITE=value,
+                       DEMO_OUT=os.path.join(self.work, "refused"))
+            run = subprocess.run(["bash", os.path.join(ROOT, "tools", "run_demo.sh"), BUILD], cwd=self.work,
+                                 env=env, capture_output=True, text=True, timeout=120)
+            self.assertNotEqual(run.returncode, 0, value)
+            self.assertRegex(run.stderr, r"argument --ignite: (T, P and END must be positive|not numbers): "
+                             + re.escape(value), value)
+            self.assertFalse(os.path.exists(os.path.join(self.work, "refused", "n-butane", "n-butane_rln.inp")))
+
 
 if __name__ == "__main__":
     if len(sys.argv) < 2:
