@@ -221,8 +221,10 @@ def main(argv):
         print("no fuel of the tiers %s in %s" % (" ".join(sorted(tiers)), fuel_set))
         return 1
     failed = 0
-    # Each run is one vizodaz process; two at a time leave the other tests room.
-    with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
+    # Each run is one vizodaz process: half the cores (two to four) leave the
+    # tests that ctest runs beside this one room.
+    workers = max(2, min(4, (os.cpu_count() or 2) // 2))
+    with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
         runs = {name: pool.submit(check_run, vizodaz, lib, smiles) for name, smiles in fuels}
         for name, smiles in fuels:
             problems = runs[name].result()
