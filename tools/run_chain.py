@@ -260,10 +260,13 @@ def generated_species(out, base):
 
 
 def species_without_reaction(log):
-    """The species for which vizodaz generated no reaction, as its warnings name them."""
+    """The species for which vizodaz generated no reaction, as its warnings
+    name them: those whose classes found nothing and those it left unreacted
+    for want of a type."""
     with open(log) as f:
-        return re.findall(r"^## WARNING ## no reaction has been generated for species \[(.*)\]\.$",
-                          f.read(), re.M)
+        return [a or b for a, b in re.findall(
+            r"^## WARNING ## (?:no reaction has been generated for species \[(.*)\]\."
+            r"|\[unknown type of molecule: \w+ - .*\]: species \[(.*)\] left unreacted\.)$", f.read(), re.M)]
 
 
 def unused_species(out, base, names):

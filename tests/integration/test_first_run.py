@@ -194,6 +194,21 @@ class DemoChain(unittest.TestCase):
             self.assertFalse(os.path.exists(os.path.join(self.work, "refused", "n-butane", "n-butane_rln.inp")))
 
 
+class SummaryOfGeneration(unittest.TestCase):
+    def test_species_left_without_a_type_count_as_species_without_reaction(self):
+        sys.path.insert(0, os.path.join(ROOT, "tools"))
+        import run_chain
+
+        with tempfile.TemporaryDirectory() as work:
+            log = os.path.join(work, "f_viz.log")
+            with open(log, "w") as f:
+                f.write("## WARNING ## no reaction has been generated for species [C5H8d].\n"
+                        "## WARNING ## [unknown type of molecule: a3400038 - C7H7Od]: species [C7H7Od] "
+                        "left unreacted.\n"
+                        "WARNING name [C2H4] already used. changed to [C2H4a]\n")
+            self.assertEqual(run_chain.species_without_reaction(log), ["C5H8d", "C7H7Od"])
+
+
 if __name__ == "__main__":
     if len(sys.argv) < 2:
         print(__doc__)
