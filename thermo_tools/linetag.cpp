@@ -63,7 +63,6 @@ int readCsvLine(lineInput& list, std::string& name, std::string& smiles) {
   smiles = withoutBlanks(line.substr(quote[2] + 1, quote[3] - quote[2] - 1));
   const char* problem = nullptr;
   if (name.empty()) problem = "empty species name";
-  else if (smiles.empty()) problem = "empty SMILES text";
   else if (name.size() > maxCsvNameLength) problem = "species name longer than 43 characters";
   else if (smiles.size() > maxSmilesLength) problem = "SMILES text longer than 511 characters";
   if (problem) {
@@ -86,13 +85,15 @@ struct smilesList {
 };
 
 // Reads the whole list; 0, or -1 after a message. A name listed twice must
-// carry the same SMILES text both times.
+// carry the same SMILES text both times; a name without one ("") is passed
+// over, so that its record stays untouched.
 int readList(lineInput& list, smilesList& out) {
   for (;;) {
     std::string name, smiles;
     int r = readCsvLine(list, name, smiles);
     if (r == 1) return 0;
     if (r < 0) return -1;
+    if (smiles.empty()) continue;
     auto known = out.smiles.find(name);
     if (known != out.smiles.end()) {
       if (known->second != smiles) {

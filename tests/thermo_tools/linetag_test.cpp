@@ -67,7 +67,10 @@ TEST(Linetag, MatchesRecordsByNameAndLeavesTheOthersUntouched) {
   scratchDir work;
   writeFile(work.file("thm.dat"), "THERMO ALL\n   300.000  1000.000  5000.000\n" + c2h6Record +
                                       h2Record + ch4Record + "END\n");
-  writeFile(work.file("sp.csv"), "\"CH4\",\"C\"\n\"C3H8\",\"CCC\"\n\"C2H6\",\"CC\"\n\"CH4\",\"C\"\n");
+  // The list in structcode's form with formulas, and in the chain's, where a
+  // species without a structure has an empty SMILES text.
+  writeFile(work.file("sp.csv"), "\"CH4\",\"C\",\"CH4\"\n\"C3H8\",\"CCC\"\n\"C2H6\",\"CC\"\n"
+                                 "\"CH4\",\"C\"\n\"H2\",\"\",\"H2\"\n");
   programResult run = linetag({"thm.dat", "sp.csv", "out.dat"}, work.path());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output, "");
@@ -100,7 +103,6 @@ TEST(Linetag, SaysWhyItStopsAndWritesNothing) {
       {"empty list line", c2h6Record, "\n", " sp.csv, line 2: no quoted name and SMILES text!\n"},
       {"three quotes", c2h6Record, "\"C2H6\",\"CC\n", " sp.csv, line 2: no quoted name and SMILES text!\n"},
       {"empty csv name", c2h6Record, "\" \",\"CC\"\n", " sp.csv, line 2: empty species name!\n"},
-      {"empty SMILES", c2h6Record, "\"C2H6\",\"\"\n", " sp.csv, line 2: empty SMILES text!\n"},
       {"44-character csv name", c2h6Record, "\"" + std::string(44, 'N') + "\",\"CC\"\n",
        " sp.csv, line 2: species name longer than 43 characters!\n"},
       {"512-character SMILES", c2h6Record, "\"C2H6\",\"" + std::string(512, 'C') + "\"\n",
