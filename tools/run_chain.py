@@ -605,7 +605,8 @@ def parse_ignite_range(text):
 
 
 def parse_ignite(text):
-    if "-" in text.split(":")[0]:
+    # A "-" after the first character is a range; a leading one a negative T.
+    if "-" in text.split(":")[0].strip()[1:]:
         return parse_ignite_range(text)
     parts = text.split(":")
     if len(parts) not in (2, 3):

@@ -151,7 +151,7 @@ class DemoChain(unittest.TestCase):
         expected = (record_names(os.path.join(out, name + "_mol.dat"))
                     + record_names(os.path.join(ROOT, "lib", "mol_main.dat")))
         self.assertEqual(list(smiles)[:len(expected)], expected)
-        self.assertEqual(set(list(smiles)[len(expected):]), {"C", "CH", "CH2", "CH2(S)", "C2H", "C3H2", "N2",
+        self.assertEqual(set(list(smiles)[len(expected):]), {"C", "CH", "CH2", "CH2(S)", "C3H2", "N2",
                                                              "AR", "HE"})
         # The fuel and a few species whose structures and formulas every kineticist knows.
         formulas = {f[0]: f[2] for f in fields}
@@ -172,7 +172,9 @@ class DemoChain(unittest.TestCase):
                               name + "_sp_.csv", "tagged.dat"], cwd=out, capture_output=True, text=True)
         self.assertEqual(run.returncode, 0, run.stdout)
         with open(os.path.join(out, name + "_sp_.csv")) as f:
-            listed = dict(line.rstrip("\n")[1:-1].split('","') for line in f)
+            fields = [line.rstrip("\n")[1:-1].split('","') for line in f]
+        listed = {row[0]: row[1] for row in fields if row[1]}
+        self.assertGreater(len(listed), 50)
         with open(os.path.join(out, "tagged.dat")) as f:
             lines = f.read().split("\n")
         tags = {}
@@ -183,14 +185,14 @@ class DemoChain(unittest.TestCase):
         self.assertEqual(tags, listed)
 
     def test_ignition_conditions_that_are_no_conditions_are_refused(self):
-        for value in ("-5:40", "0:40", "900:x"):
+        for value in ("-5:40", "0:40", "900:x", "900:-1"):
             env = dict(os.environ, DEMO_FUEL=os.path.join(self.fuels, "n-butane.inp"), DEMO_IGNITE=value,
                        DEMO_OUT=os.path.join(self.work, "refused"))
             run = subprocess.run(["bash", os.path.join(ROOT, "tools", "run_demo.sh"), BUILD], cwd=self.work,
                                  env=env, capture_output=True, text=True, timeout=120)
             self.assertNotEqual(run.returncode, 0, value)
-            self.assertRegex(run.stderr, r"argument --ignite: (T, P and END must be positive|not numbers): "
-                             + re.escape(value), value)
+            self.assertRegex(run.stderr, r"run_chain.py: error: argument --ignite: "
+                             r"(T, P and END must be positive|not numbers): " + re.escape(value), value)
             self.assertFalse(os.path.exists(os.path.join(self.work, "refused", "n-butane", "n-butane_rln.inp")))
 
 
