@@ -48,13 +48,14 @@ demo: deps-demo
 # project (docs/validation/*-ignition-delays.tsv, out/validate/yardstick-<fuel>/)
 # and the model-to-model grids against the published mechanisms that
 # openfoam-examples installs (converted at run time into out/validate/grid/).
+# Not with VALIDATE_ARGS="--flames".
 YARDSTICKS ?= yes
 LLNL_IC8  ?= /usr/share/doc/openfoam-examples/examples/combustion/chemFoam/ic8h18/chemkin
 GRID_ARGS ?=
 validate: deps-demo
 	@$(MAKE) --no-print-directory build-programs
 	python3 tools/validate.py --build "$(BUILD)" --jobs $(JOBS) $(VALIDATE_ARGS)
-ifeq ($(YARDSTICKS),yes)
+ifeq ($(YARDSTICKS)$(findstring --flames,$(VALIDATE_ARGS)),yes)
 	@echo "=== yardstick: ethanol, measured delays outside the shared data file ==="
 	python3 tools/validate.py --build "$(BUILD)" --jobs $(JOBS) --data docs/validation/ethanol-ignition-delays.tsv \
 	    --smiles ethanol=CCO --out out/validate/yardstick-ethanol
