@@ -43,9 +43,29 @@ demo: deps-demo
 	@bash tools/run_demo.sh "$(BUILD)"
 
 # The programs and the packages of tools/requirements.txt, no test tools.
+# After the shared data: the yardsticks for fuels outside it, each with its
+# own summary (YARDSTICKS=no leaves them out): measured delays kept in the
+# project (docs/validation/*-ignition-delays.tsv, out/validate/yardstick-<fuel>/)
+# and the model-to-model grids against the published mechanisms that
+# openfoam-examples installs (converted at run time into out/validate/grid/).
+# Not with VALIDATE_ARGS="--flames".
+YARDSTICKS ?= yes
+LLNL_IC8  ?= /usr/share/doc/openfoam-examples/examples/combustion/chemFoam/ic8h18/chemkin
+GRID_ARGS ?=
 validate: deps-demo
 	@$(MAKE) --no-print-directory build-programs
 	python3 tools/validate.py --build "$(BUILD)" --jobs $(JOBS) $(VALIDATE_ARGS)
+ifeq ($(YARDSTICKS)$(findstring --flames,$(VALIDATE_ARGS)),yes)
+	@echo "=== yardstick: ethanol, measured delays outside the shared data file ==="
+	python3 tools/validate.py --build "$(BUILD)" --jobs $(JOBS) --data docs/validation/ethanol-ignition-delays.tsv \
+	    --smiles ethanol=CCO --out out/validate/yardstick-ethanol
+	@echo "=== yardstick: iso-octane, generated against the LLNL mechanism (no measured data) ==="
+	@if [ -f "$(LLNL_IC8)/chem.inp.gz" ]; then \
+	    python3 tools/validate.py --build "$(BUILD)" --jobs $(JOBS) --out out/validate --smiles 'iso-octane=CC(C)CC(C)(C)C' \
+	        --grid "iso-octane=$(LLNL_IC8)/chem.inp.gz,$(LLNL_IC8)/therm.dat.gz:IC8H18" \
+	        --grid-reference-name "LLNL iso-octane" $(GRID_ARGS); \
+	else echo "no LLNL iso-octane mechanism in $(LLNL_IC8) (openfoam-examples): grid skipped"; fi
+endif
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -41,6 +41,17 @@ names match in any letter case; Cantera's warnings on loading it (published
 polynomials that jump at their common temperature) are listed in the summary,
 not refused as they are for the project's own mechanisms.
 
+--grid NAME=REF:SPECIES measures a fuel without measured delays against a
+published mechanism instead: the generated mechanism and the reference REF
+(a Cantera YAML file, or CHEM,THERMO: CHEMKIN files, gzip-compressed or not,
+converted by ck2yaml into OUT/grid/<fuel>/ at run time, permissively when the
+strict reader refuses them) ignite, through the same reactor and cache, the
+fuel in air at --grid-phi on every temperature and pressure of the grid
+(default 650-1300 K every 50 K, 20 and 50 bar). OUT/grid-<fuel>.txt and .csv
+give both delays and their ratio (generated / reference) at every point, with
+the median and worst factor per pressure; OUT/grid-<fuel>.png (or --grid-plot)
+plots both against 1000/T. No data file is read in this mode.
+
 The data file (tab-separated, '#' comment lines, the last of which names the
 columns): set, apparatus, T_K, P_bar, phi, fuel_x (name=mole fraction),
 x_O2, diluent and x_diluent (';'-separated), tau_us, target, type, doi.
@@ -51,7 +62,9 @@ import concurrent.futures
 import contextlib
 import csv
 import hashlib
+import io
 import json
+import logging
 import math
 import os
 import re
@@ -739,6 +752,314 @@ def write_plots(series, out, log=print):
 
 
 # --------------------------------------------------------------------------
+# Model-to-model grids (fuels without measured delays)
+# --------------------------------------------------------------------------
+
+GRID_TEMPERATURES = "650:1300:50"  # K, first:last:step
+GRID_PRESSURES = "20,50"  # bar
+GRID_PHI = 1.0  # in air
+GRID_END = 1.0  # s: the reactor stops at ignition, this only bounds a run that never ignites
+AIR_N2 = 0.79 / 0.21  # N2 per O2 in air
+
+
+@dataclass
+class GridPoint:
+    T: float  # K
+    P: float  # bar
+    delays: dict = field(default_factory=dict)  # "generated"/"reference" -> s, or None
+    notes: dict = field(default_factory=dict)  # the same keys -> status when no delay
+
+    def ratio(self):
+        """Delay of the generated mechanism over the reference's (None
+        unless both ignited)."""
+        a, b = self.delays.get("generated"), self.delays.get("reference")
+        return a / b if a and b else None
+
+
+def parse_temperatures(text):
+    """Temperatures from FIRST:LAST:STEP (K, LAST included when the steps
+    reach it) or a comma-separated list; ValueError when there are none."""
+    if ":" in text:
+        try:
+            first, last, step = (float(v) for v in text.split(":"))
+        except ValueError:
+            raise ValueError("temperatures %s: give FIRST:LAST:STEP or T1,T2,..." % text) from None
+        if step <= 0 or last < first or first <= 0:
+            raise ValueError("temperatures %s: need 0 < FIRST <= LAST and STEP > 0" % text)
+        count = int(math.floor((last - first) / step + 1e-9)) + 1
+        return [first + i * step for i in range(count)]
+    return parse_values(text, "temperatures")
+
+
+def parse_values(text, what):
+    """Positive numbers from a comma-separated list."""
+    try:
+        values = [float(v) for v in text.split(",") if v.strip()]
+    except ValueError:
+        raise ValueError("%s %s: give numbers separated by commas" % (what, text)) from None
+    if not values or min(values) <= 0:
+        raise ValueError("%s %s: give positive numbers" % (what, text))
+    return values
+
+
+def _newer(path, sources):
+    try:
+        return all(os.path.getmtime(path) >= os.path.getmtime(s) for s in sources)
+    except OSError:
+        return False
+
+
+def convert_reference(chem, thermo, folder, log=print):
+    """A published CHEMKIN mechanism (files may be gzip-compressed) converted
+    by ck2yaml into folder/reference.yaml, permissively when the strict
+    reader refuses it (published thermo and reaction files often carry
+    duplicate entries); kept while newer than its sources. Returns the
+    YAML path and a line for the summary; MechanismError when even the
+    permissive reader refuses it."""
+    import gzip
+    import shutil
+    from cantera import ck2yaml
+
+    os.makedirs(folder, exist_ok=True)
+    yaml_path = os.path.join(folder, "reference.yaml")
+    how_path = os.path.join(folder, "reference.how")
+    if _newer(yaml_path, (chem, thermo)) and os.path.exists(how_path):
+        with open(how_path) as f:
+            return yaml_path, f.read().strip()
+    plain = []
+    for source, name in ((chem, "reference_chem.inp"), (thermo, "reference_thermo.dat")):
+        target = os.path.join(folder, name)
+        opener = gzip.open if source.endswith(".gz") else open
+        try:
+            with opener(source, "rb") as f, open(target, "wb") as g:
+                shutil.copyfileobj(f, g)
+        except OSError as err:
+            raise ignition.MechanismError("cannot read %s: %s" % (source, err)) from None
+        plain.append(target)
+    problems = ""
+    for permissive in (False, True):
+        console = io.StringIO()
+        try:
+            with contextlib.redirect_stdout(console), contextlib.redirect_stderr(console):
+                ck2yaml.Parser.convert_mech(plain[0], plain[1], out_name=yaml_path + ".tmp", quiet=True,
+                                            permissive=permissive)
+        except Exception as err:  # ck2yaml raises InputError, ValueError, ... with its messages
+            problems = (console.getvalue().strip() + "\n" + str(err)).strip()
+            continue
+        finally:
+            logging.getLogger(ck2yaml.__name__).handlers.clear()
+        os.replace(yaml_path + ".tmp", yaml_path)
+        how = "converted by ck2yaml%s from %s and %s" % (" (permissive)" if permissive else "", chem, thermo)
+        with open(how_path, "w") as f:
+            f.write(how + "\n")
+        log(how)
+        return yaml_path, how
+    raise ignition.MechanismError("ck2yaml rejects %s:\n%s" % (chem, problems[-2000:]))
+
+
+def grid_reference(label, value, out, log=print):
+    """The reference Mechanism of a grid from an option value REF:SPECIES,
+    REF being a Cantera YAML file or CHEM,THERMO (CHEMKIN files, converted
+    into OUT/grid/<fuel>/)."""
+    path, _, species = value.rpartition(":")
+    if "," not in path:
+        return outside_mechanism(label, value), ""
+    chem, _, thermo = path.partition(",")
+    folder = os.path.join(out, "grid", re.sub(r"[^A-Za-z0-9_.+-]", "_", label))
+    try:
+        yaml_path, how = convert_reference(os.path.abspath(chem), os.path.abspath(thermo), folder, log)
+    except ignition.MechanismError as err:
+        return Mechanism(fuel=label, strict=False, error=str(err)), ""
+    return outside_mechanism(label, "%s:%s" % (yaml_path, species)), how
+
+
+def air_mixture(species, demand, phi):
+    """Mole amounts of the fuel in air at equivalence ratio phi."""
+    return {species: phi, "O2": demand, "N2": demand * AIR_N2}
+
+
+def run_tasks(tasks, jobs, cache, log=print):
+    """Ignitions of tasks {key: task of simulate_task}, cached and run in
+    parallel (the coldest first); {key: ignition.Ignition}."""
+    results = {}
+    todo = []
+    for key, task in tasks.items():
+        cached = cache.get(key)
+        if cached is not None:
+            results[key] = cached
+        else:
+            todo.append(task)
+    log("%d simulations: %d to run, %d cached; %d jobs" % (len(tasks), len(todo), len(results), jobs))
+    if not todo:
+        return results
+    start = time.time()
+    with concurrent.futures.ProcessPoolExecutor(max_workers=jobs) as pool:
+        futures = [pool.submit(simulate_task, t) for t in sorted(todo, key=lambda t: t[3])]
+        for number, future in enumerate(concurrent.futures.as_completed(futures), 1):
+            key, fields = future.result()
+            cache.put(key, fields)
+            results[key] = ignition.Ignition(**fields)
+            task = tasks[key]
+            what = "%.4g ms" % (fields["delay"] * 1e3) if fields["status"] == "ignited" else fields["status"]
+            log("%s %.0f K %.3g bar: %s, %.1f s [%d/%d, %.0f s]"
+                % (os.path.basename(task[1]), task[3], task[4], what, fields["wall"], number, len(todo),
+                   time.time() - start))
+    return results
+
+
+def run_grid(mechanisms, temperatures, pressures, phi, criterion, jobs, cache, log=print):
+    """Both mechanisms ({"generated": Mechanism, "reference": Mechanism}) at
+    every temperature and pressure, the fuel in air at phi; GridPoints."""
+    points = [GridPoint(T=T, P=P) for P in pressures for T in temperatures]
+    tasks, keys = {}, {}
+    for role, mech in mechanisms.items():
+        composition = air_mixture(mech.species, mech.o2_demand, phi)
+        for p in points:
+            key = task_key(mech, p.T, p.P, composition, criterion, GRID_END)
+            keys[(role, p.T, p.P)] = key
+            tasks[key] = (key, mech.yaml, mech.strict, p.T, p.P, composition, criterion, GRID_END)
+    results = run_tasks(tasks, jobs, cache, log)
+    for p in points:
+        for role in mechanisms:
+            r = results[keys[(role, p.T, p.P)]]
+            p.delays[role] = r.delay if r.status == "ignited" else None
+            if r.status != "ignited":
+                p.notes[role] = r.status + (" (%s)" % r.message if r.message else "")
+    return points
+
+
+def grid_stats(points):
+    """(compared, median factor, worst factor, points within a factor 2)."""
+    factors = [factor(p.ratio(), 1.0) for p in points if p.ratio()]
+    if not factors:
+        return 0, None, None, 0
+    return len(factors), statistics.median(factors), max(factors), sum(1 for f in factors if f <= 2.0)
+
+
+def write_grid_reports(fuel, points, mechanisms, phi, criterion, out, notes=()):
+    """grid-<fuel>.txt and grid-<fuel>.csv under out; returns the text."""
+    base = "grid-" + re.sub(r"[^A-Za-z0-9_.+-]", "_", fuel)
+    gen, ref = mechanisms["generated"], mechanisms["reference"]
+    lines = ["Ignition delays of %s, phi %.3g in air, constant volume, criterion %s: "
+             "the generated mechanism against a reference mechanism" % (fuel, phi, criterion),
+             "generated: %s (fuel %s)" % (gen.yaml, gen.species),
+             "reference: %s (fuel %s; %d load warnings)" % (ref.yaml, ref.species, ref.warnings)]
+    lines += list(notes)
+    lines += ["ratio = generated / reference delay (below 1: the generated mechanism is the more reactive)", "",
+              "%7s %7s %13s %13s %7s  %s" % ("P/bar", "T/K", "generated/us", "reference/us", "ratio", "note")]
+    for p in points:
+        note = "; ".join("%s: %s" % (role, text) for role, text in sorted(p.notes.items()))
+        ratio = p.ratio()
+        if ratio and factor(ratio, 1.0) > 2.0:
+            note = "; ".join(n for n in ("beyond a factor 2", note) if n)
+        lines.append("%7.3g %7.0f %13s %13s %7s  %s"
+                     % (p.P, p.T, fmt(p.delays.get("generated") and p.delays["generated"] * 1e6, "%.4g"),
+                        fmt(p.delays.get("reference") and p.delays["reference"] * 1e6, "%.4g"),
+                        fmt(ratio, "%.3f"), note))
+    lines.append("")
+    for P in sorted({p.P for p in points}) + [None]:
+        members = [p for p in points if P is None or p.P == P]
+        compared, med, worst, within = grid_stats(members)
+        lines.append("%-9s %d of %d points compared, median factor %s, worst %s, %d within a factor 2"
+                     % ("all" if P is None else "%.3g bar" % P, compared, len(members), fmt(med), fmt(worst),
+                        within))
+    text = "\n".join(lines) + "\n"
+    with open(os.path.join(out, base + ".txt"), "w") as f:
+        f.write(text)
+    with open(os.path.join(out, base + ".csv"), "w", newline="") as f:
+        w = csv.writer(f)
+        w.writerow(["fuel", "P_bar", "T_K", "phi", "criterion", "generated_us", "reference_us", "ratio", "note"])
+        for p in points:
+            w.writerow([fuel, "%.4g" % p.P, "%.0f" % p.T, "%.3g" % phi, criterion,
+                        "" if p.delays.get("generated") is None else "%.4g" % (p.delays["generated"] * 1e6),
+                        "" if p.delays.get("reference") is None else "%.4g" % (p.delays["reference"] * 1e6),
+                        "" if p.ratio() is None else "%.4f" % p.ratio(),
+                        "; ".join("%s: %s" % kv for kv in sorted(p.notes.items()))])
+    return text
+
+
+def write_grid_plot(fuel, points, phi, path, reference_name="reference", log=print):
+    """Delay against 1000/T: both mechanisms at every pressure."""
+    try:
+        import matplotlib
+
+        matplotlib.use("Agg")
+        import matplotlib.pyplot as plt
+    except ImportError:
+        log("matplotlib is not installed: no plot")
+        return None
+    fig, ax = plt.subplots(figsize=(6.4, 4.6))
+    colours = plt.get_cmap("tab10")
+    for i, P in enumerate(sorted({p.P for p in points})):
+        members = sorted((p for p in points if p.P == P), key=lambda p: p.T)
+        for role, style, name in (("generated", "-o", "generated"), ("reference", "--s", reference_name)):
+            xy = [(1000.0 / p.T, p.delays[role] * 1e6) for p in members if p.delays.get(role)]
+            if xy:
+                ax.semilogy([x for x, _ in xy], [y for _, y in xy], style, ms=3.5, lw=1.2, color=colours(i),
+                            label="%s, %.3g bar" % (name, P))
+    compared, med, worst, within = grid_stats(points)
+    ax.set_xlabel("1000 K / T")
+    ax.set_ylabel("ignition delay / us")
+    ax.grid(True, which="both", alpha=0.3)
+    ax.legend(fontsize=7, frameon=False)
+    ax.set_title("%s, phi %.3g in air: median factor %s, worst %s, %d of %d within a factor 2"
+                 % (fuel, phi, fmt(med), fmt(worst), within, compared), fontsize=9)
+    fig.tight_layout()
+    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
+    fig.savefig(path, dpi=100)
+    plt.close(fig)
+    return path
+
+
+def main_grid(args, smiles, out, start):
+    """--grid: every fuel's generated mechanism against its reference on the
+    grid of temperatures and pressures; 0 when every run could be compared
+    or reported, 1 on bad input or a mechanism that fails."""
+    try:
+        grids = parse_pairs(args.grid, "NAME=REF:SPECIES")
+        temperatures = parse_temperatures(args.grid_temperatures)
+        pressures = parse_values(args.grid_pressures, "pressures")
+        if args.grid_phi <= 0:
+            raise ValueError("--grid-phi must be positive")
+    except (ValueError, argparse.ArgumentTypeError) as err:
+        print(err)
+        return 1
+    if args.grid_criterion not in ignition.CRITERIA:
+        print("--grid-criterion %s: one of %s" % (args.grid_criterion, ", ".join(ignition.CRITERIA)))
+        return 1
+    build, lib = os.path.abspath(args.build), os.path.abspath(args.lib)
+    cache = Cache(os.path.join(out, "cache"), not args.no_cache)
+    for fuel, value in grids.items():
+        label = fuel_label(fuel, smiles)
+        reference, how = grid_reference(label, value, out)
+        if reference.error:
+            print("%s: reference mechanism: %s" % (label, reference.error))
+            return 1
+        generated = build_mechanism(label, fuel_smiles(label, smiles), build, lib, out)
+        if generated.error:
+            print("%s: mechanism failed: %s" % (label, generated.error))
+            return 1
+        print("%s: generated %s (%.0f s); reference %s (fuel %s)"
+              % (label, generated.yaml, generated.seconds, reference.yaml, reference.species))
+        mechanisms = {"generated": generated, "reference": reference}
+        points = run_grid(mechanisms, temperatures, pressures, args.grid_phi, args.grid_criterion,
+                          max(1, args.jobs), cache)
+        text = write_grid_reports(label, points, mechanisms, args.grid_phi, args.grid_criterion, out,
+                                  [how] if how else [])
+        print()
+        print(text, end="")
+        if not args.no_plots:
+            path = args.grid_plot or os.path.join(out, "grid-%s.png" % re.sub(r"[^A-Za-z0-9_.+-]", "_", label))
+            if len(grids) > 1 and args.grid_plot:
+                root, ext = os.path.splitext(args.grid_plot)
+                path = "%s-%s%s" % (root, re.sub(r"[^A-Za-z0-9_.+-]", "_", label), ext)
+            if write_grid_plot(label, points, args.grid_phi, path, args.grid_reference_name):
+                print("plot: %s" % path)
+    print("grid time %.0f s" % (time.time() - start))
+    return 0
+
+
+# --------------------------------------------------------------------------
 # Main
 # --------------------------------------------------------------------------
 
@@ -811,6 +1132,20 @@ def main(argv):
                              "instead of the generated one (repeatable)")
     parser.add_argument("--no-cache", action="store_true", help="simulate everything again")
     parser.add_argument("--no-plots", action="store_true")
+    grid = parser.add_argument_group("model-to-model grids (no measured data: --data is not read)")
+    grid.add_argument("--grid", action="append", default=[], metavar="NAME=REF:SPECIES",
+                      help="the generated mechanism of fuel NAME against the reference REF, a Cantera YAML file "
+                           "or CHEM,THERMO (CHEMKIN files, .gz allowed, converted by ck2yaml into OUT/grid/), "
+                           "its fuel species SPECIES (repeatable)")
+    grid.add_argument("--grid-temperatures", default=GRID_TEMPERATURES, metavar="FIRST:LAST:STEP|T1,T2,..",
+                      help="K (default %(default)s)")
+    grid.add_argument("--grid-pressures", default=GRID_PRESSURES, metavar="P1,P2,..",
+                      help="bar (default %(default)s)")
+    grid.add_argument("--grid-phi", type=float, default=GRID_PHI, help="in air (default %(default)s)")
+    grid.add_argument("--grid-criterion", default="T-rise", help="ignition criterion (default %(default)s)")
+    grid.add_argument("--grid-plot", metavar="PNG", help="the plot's file (default OUT/grid-<fuel>.png)")
+    grid.add_argument("--grid-reference-name", default="reference", metavar="TEXT",
+                      help="the reference's name in the plot's legend")
     args = parser.parse_args(argv[1:])
     start = time.time()
     try:
@@ -818,6 +1153,18 @@ def main(argv):
     except ImportError:
         print("Cantera is not installed: python3 -m pip install -r %s" % os.path.join(TOOLS, "requirements.txt"))
         return 1
+    if args.grid:
+        try:
+            smiles = parse_pairs(args.smiles, "NAME=SMILES")
+        except argparse.ArgumentTypeError as err:
+            print(err)
+            return 1
+        out = os.path.abspath(args.out)
+        os.makedirs(out, exist_ok=True)
+        if not os.path.exists(os.path.join(os.path.abspath(args.build), "generator", "vizodaz")):
+            print("vizodaz is not built in %s" % os.path.abspath(args.build))
+            return 1
+        return main_grid(args, smiles, out, start)
     try:
         smiles = parse_pairs(args.smiles, "NAME=SMILES")
         outside = parse_pairs(args.mechanism, "NAME=YAML:SPECIES")
