@@ -28,6 +28,7 @@ usage: check_rate_labels.py [-v] [--fixed-only] [LIB_DIR]   (default: lib/ next 
   --fixed-only  check the fixed families only, not the labels built from site names
 exit code 1 when a label is missing, the table is malformed or a rate fails a check.
 """
+import argparse
 import math
 import os
 import sys
@@ -239,10 +240,16 @@ def hydroperoxide_falloff_problems(lib, macros):
 
 
 def main():
-    args = [a for a in sys.argv[1:] if not a.startswith("-")]
-    verbose = "-v" in sys.argv[1:]
-    fixed_only = "--fixed-only" in sys.argv[1:]
-    lib = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib")
+    parser = argparse.ArgumentParser(description="Checks the rate macros of rxn_macr.dat against the "
+                                                 "labels vizodaz can write and against rate bounds.")
+    parser.add_argument("lib", nargs="?", default=os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                               "..", "lib"),
+                        help="library folder (default: lib/ next to tools/)")
+    parser.add_argument("-v", action="store_true", dest="verbose", help="also list macros that no label uses")
+    parser.add_argument("--fixed-only", action="store_true",
+                        help="check the fixed families only, not the labels built from site names")
+    args = parser.parse_args()
+    verbose, fixed_only, lib = args.verbose, args.fixed_only, args.lib
     problems = []
     macros = read_macros(os.path.join(lib, "rxn_macr.dat"), problems)
     labels = fixed_labels()
