@@ -16,17 +16,11 @@
 #include "properties/type_library.h"
 
 #include "tests/common/capture_stdout.h"
+#include "tests/common/shipped_library.h"
 
-
-/// The group and type libraries of the shipped library folder, loaded once.
-const groupLibrary& testGroups();
-const typeLibrary& testTypes();
 
 /// A canonical molecule from line notation, named by `name` (base name when empty).
 molecule canonicalMolecule(const std::string& smiles, const std::string& name = "");
-
-/// The folder of the shipped library files.
-std::string shippedLibDir();
 
 /// Writes `text` as library file `fileName` of a scratch folder and calls
 /// `read` with that folder; what it printed. Its result goes to `result`.

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <regex>
 
-#include "program_run.h"
+#include "tests/common/program_run.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
