@@ -1,6 +1,8 @@
 #include "test_support.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include "tests/common/program_run.h"
@@ -23,6 +25,18 @@ std::string readInScratchLib(const std::string& fileName, const std::string& tex
   libPath path;
   path.setFromEnv("BRALO_GEN_TEST_LIB");
   return captureStdout([&] { result = read(path); });
+}
+
+std::string libraryCopy(const scratchDir& dir, const std::vector<std::string>& without) {
+  namespace fs = std::filesystem;
+  const std::string lib = dir.file("lib");
+  fs::create_directory(lib);
+  for (const auto& entry : fs::directory_iterator(shippedLibDir())) {
+    const std::string name = entry.path().filename().string();
+    if (std::find(without.begin(), without.end(), name) == without.end())
+      fs::copy_file(entry.path(), lib + "/" + name);
+  }
+  return lib;
 }
 
 rxnRecord makeReaction(const std::vector<std::string>& reactants,

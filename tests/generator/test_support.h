@@ -16,6 +16,7 @@
 #include "properties/type_library.h"
 
 #include "tests/common/capture_stdout.h"
+#include "tests/common/scratch_dir.h"
 #include "tests/common/shipped_library.h"
 
 
@@ -26,6 +27,10 @@ molecule canonicalMolecule(const std::string& smiles, const std::string& name = 
 /// `read` with that folder; what it printed. Its result goes to `result`.
 std::string readInScratchLib(const std::string& fileName, const std::string& text,
                              const std::function<int(const libPath&)>& read, int& result);
+
+/// A copy of the shipped library folder as "lib" in the scratch folder,
+/// without the named files; its path.
+std::string libraryCopy(const scratchDir& dir, const std::vector<std::string>& without = {});
 
 /// A reaction record with names and label, every number at its default.
 rxnRecord makeReaction(const std::vector<std::string>& reactants,
