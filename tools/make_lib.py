@@ -107,8 +107,13 @@ def main():
                       % (name, source[0], source[1]))
             print("%d generated files checked, %d differ" % (len(generated_files()), len(differ)))
             return 1 if differ else 0
+        # Every file is generated before any is replaced, and each is replaced
+        # whole (a copy beside it, then a rename): an interrupted run leaves
+        # no half-written library file.
         for name in generated_files():
-            shutil.copy(os.path.join(scratch, name), os.path.join(lib, name))
+            part = os.path.join(lib, "." + name + ".part")
+            shutil.copy(os.path.join(scratch, name), part)
+            os.replace(part, os.path.join(lib, name))
         print("%d generated files written to %s" % (len(generated_files()), lib))
     return 0
 
