@@ -4,7 +4,8 @@
 # out/demo/<fuel>/; `make validate` compares the generated mechanisms with
 # measured ignition delays (tools/validate.py; VALIDATE_ARGS="--quick --fuel
 # n-heptane" for a subset; VALIDATE_ARGS="--flames" for the laminar burning
-# velocities instead, tools/flames.py); `make test` installs what the tests need, builds everything
+# velocities instead, tools/flames.py); `make lib` regenerates every generated
+# file of lib/ from its generator (tools/make_lib.py); `make test` installs what the tests need, builds everything
 # (plain and with AddressSanitizer/UndefinedBehaviorSanitizer) and runs every test.
 BUILD     ?= build
 SAN_BUILD ?= build-san
@@ -14,7 +15,7 @@ PROGRAMS  := vizodaz mechwrite heatsum structcode specbook linetag tailclear
 # Handed to the demo through the environment, so that paths with blanks survive.
 export DEMO_FUEL DEMO_IGNITE
 
-.PHONY: all build build-programs build-san demo validate test test-plain test-san deps deps-demo clean
+.PHONY: all build build-programs build-san demo validate lib test test-plain test-san deps deps-demo clean
 
 all: build
 
@@ -41,6 +42,13 @@ deps-demo:
 demo: deps-demo
 	@$(MAKE) --no-print-directory build-programs
 	@bash tools/run_demo.sh "$(BUILD)"
+
+# Every generated library file from its generator; the two list compilers
+# (make_mol_main, make_rxn_site) are built first. `git status` shows what changed.
+lib:
+	cmake -S . -B $(BUILD) -DBRALO_WERROR=ON $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
+	cmake --build $(BUILD) -j $(JOBS) --target make_mol_main make_rxn_site
+	python3 tools/make_lib.py --build "$(BUILD)"
 
 # The programs and the packages of tools/requirements.txt, no test tools.
 # After the shared data: the yardsticks for fuels outside it, each with its

@@ -114,46 +114,88 @@ class rxnGenerator {
   /// (out untouched) when no neighbour of the bond is a hydrogen donor.
   int pickRingOpenDonor(const molecule& s, int a, int b, molecule& out);
 
-  // --- reaction classes (reactions/, one file per family)
+  // --- reaction classes (reactions/, one file per family): each names its
+  // source file, the rate labels it writes and, in brackets, the rule table and
+  // block of tools/rate_rules/ behind them.
+  /// reactions/h_abstraction_fuel.cpp: fuel + reagent, Habs/by-<reagent>/<site> (rate_rules/habs.tsv [habs])
   void genHabsFuel(const molecule& s);
+  /// reactions/h_abstraction_stable.cpp: stable species + OH, H, HO2..., Habs/by-<reagent>/<site> (habs.tsv [habs])
   void genHabsStable(const molecule& s);
+  /// reactions/h_abstraction_stable.cpp: alkenes at allylic and vinylic sites, Habs/by-<reagent>/Ally*, V* (habs.tsv [habs])
   void genHabsUnsat(const molecule& s);
+  /// reactions/h_abstraction_stable.cpp: C-H next to C=O, Habs/by-<reagent>/K* (habs.tsv [habs])
   void genHabsCarbonyl(const molecule& s);
+  /// reactions/h_abstraction_stable.cpp: aldehydic C-H, Habs/by-<reagent>/CHO (habs.tsv [habs])
   void genHabsAldehydic(const molecule& s);
+  /// reactions/h_abstraction_cyclic_ether.cpp: cyclic ethers, Habs/by-<reagent>/<site> (habs.tsv [habs])
   void genHabsCycEther(const molecule& s);
+  /// reactions/ch_fission.cpp: C-H fission of alkene fuels, Rv/Dcmp/C-H, Rv/Dcmp/allyC-H (recombination.tsv [h-alkenyl])
   void genRvDcmpCH(const molecule& s);
+  /// reactions/peroxy_radical_reactions.cpp: RO2 + HO2, H2O2 and fuel, Habs/by-RO2/HO2, H2O2, <site> (habs.tsv [peroxy], [habs])
   void genHabsByRO2(const molecule& s);
+  /// reactions/peroxy_radical_reactions.cpp: R + RO2 = RO + RO, Oabs/by-R/RO2 (habs.tsv [peroxy])
   void genOabsOnRO2(const molecule& s);
+  /// reactions/peroxy_radical_reactions.cpp: radical + fuel RO2, Oabs/by-R/RO2, Oabs/by-Allyl/RO2 (habs.tsv [peroxy])
   void genOabsByRadical(const molecule& s);
+  /// reactions/peroxy_radical_reactions.cpp: RO2 + RO2, Cplx/RO2/RO2 (habs.tsv [peroxy])
   void genCplxRO2RO2(const molecule& s);
+  /// reactions/o2_recombination.cpp: R + O2 = RO2, [Troe/]Rcmb/R/O2/<site> (recombination.tsv [r-o2])
   void genRcmbO2(const molecule& s);
+  /// reactions/h_shift_isomerisation.cpp: RO2 = QOOH and alkyl H shifts, Isom/RO2/<ring><class><donor>, Isom/R/... (isomerisation.tsv [ro2-qooh], [r-shift])
   void genIsomHShift(const molecule& s);
+  /// reactions/ho2_elimination.cpp: RO2 = alkene + HO2, Elim/HO2/RO2/<class><donor> (ho2_elimination.tsv [ro2-ho2])
   void genElimHO2(const molecule& s);
+  /// reactions/hydroperoxide_fission.cpp: RO + OH = ROOH, [Troe/]Rcmb/RO-OH, KO-OH (recombination.tsv [ro-oh], [ko-oh])
   void genRcmbROOH(const molecule& s, double shift);
+  /// reactions/o2qooh_isomerisation.cpp: O2QOOH = ketohydroperoxide + OH, Isom/O2QOOH/..., OHO... (isomerisation.tsv [o2qooh], [oho])
   void genIsomO2QOOH(const molecule& s);
+  /// reactions/o2_addition_unsaturated.cpp: allyl + O2, Adtn/O2/Allyl (o2_addition.tsv [o2-unsaturated])
   void genAdtnO2Allyl(const molecule& s);
+  /// reactions/o2_addition_unsaturated.cpp: vinoxy + O2, Adtn/O2/aHvin/HO2, aHvin/OH, aRvin/OH (o2_addition.tsv [o2-unsaturated])
   void genAdtnO2Vinoxy(const molecule& s);
+  /// reactions/o2_addition_unsaturated.cpp: vinyl + O2, Adtn/O2/Vinyl (o2_addition.tsv [o2-unsaturated])
   void genAdtnO2Vinyl(const molecule& s);
+  /// reactions/o2_addition_unsaturated.cpp: carbonyl radicals + O2, Adtn/O2/HCOQ/ts6, ts7, RCOQ/ts7 (o2_addition.tsv [o2-unsaturated])
   void genAdtnO2CarbonylRad(const molecule& s);
+  /// reactions/hydroxyalkyl_o2.cpp: alpha-hydroxyalkyl + O2, Rcmb/R/O2/OhS, OhT (recombination.tsv [hydroxyalkyl-o2])
   void genRcmbO2HydroxyRad(const molecule& s);
+  /// reactions/hydroxyalkyl_o2.cpp: ring closure of unsaturated RO2, Iadd/RdO2/near5-7 (o2_addition.tsv [ring-closure])
   void genIaddRdO2(const molecule& s);
+  /// reactions/cc_fission.cpp: C-C fission of stable molecules, Rv/Dcmp/C-C, C-Me, Troe/Rcmb/C-C, C-Me, Dcmp/CycC-C (recombination.tsv [c-c])
   void genRvDcmpMolecule(const molecule& s);
+  /// reactions/cc_fission.cpp: C-C fission of cyclic ethers, Rv/Dcmp/C-C (recombination.tsv [c-c])
   void genRvDcmpCycEther(const molecule& s);
+  /// reactions/cc_fission.cpp: C-C fission next to a functional group, Rv/Dcmp/C-C, C-Me (recombination.tsv [c-c])
   void genRvDcmpAlphaCC(const molecule& s);
+  /// reactions/beta_scission.cpp: beta scission of radicals, Rv/Dcmp/.CC-H, .CC-C, .CCOH/<e|i><n>, Dcmp/RO... (beta_scission.tsv [beta])
   void genDcmpRadical(const molecule& s);
+  /// reactions/carbonyl_radical_decomposition.cpp: carbonyl-substituted radicals, Rv/Dcmp/.CC-C, .CC(-C)C, Isom/R/... (beta_scission.tsv [beta], isomerisation.tsv [r-shift])
   void genRvDcmpCarbonylRad(const molecule& s);
+  /// reactions/carbonyl_radical_decomposition.cpp: acyl radicals = R + CO, Rv/Dcmp/RCO<p|s|t> (beta_scission.tsv [carbonyl-radicals])
   void genRvDcmpRCO(const molecule& s);
+  /// reactions/carbonyl_radical_decomposition.cpp: vinoxy radicals, Rv/Dcmp/.CC(-H)C, .CC(-C)C, .CC-OH (beta_scission.tsv)
   void genRvDcmpVinoxy(const molecule& s);
+  /// reactions/carbonyl_radical_decomposition.cpp: OCCV radicals, Rv/Dcmp/OCCV (beta_scission.tsv [carbonyl-radicals])
   void genRvDcmpOCCV(const molecule& s);
+  /// reactions/qooh_decomposition.cpp: QOOH = cyclic ether, alkene + HO2, scission, Dcmp/QOOH/... (qooh.tsv [qooh], [qaooh])
   void genDcmpQOOH(const molecule& s);
+  /// reactions/qooh_decomposition.cpp: allylic QOOH, Dcmp/QaOOH/=/C=O/OH (qooh.tsv [qaooh])
   void genDcmpQaOOH(const molecule& s);
+  /// reactions/double_bond_addition.cpp: H addition-elimination at C=C, AdEl/H/DB (addition.tsv [c=c])
   void genAdElH(const molecule& s);
+  /// reactions/double_bond_addition.cpp: O + C=C, Adtn/O/DB/<nosb|R|2Ror1V> (addition.tsv [c=c])
   void genAdtnODB(const molecule& s);
+  /// reactions/double_bond_addition.cpp: HO2 + C=C, Adtn/HO2/DB/<nosb|R|2R|more> (addition.tsv [c=c])
   void genAdtnHO2DB(const molecule& s);
+  /// reactions/ketene_enol.cpp: H, O, OH + ketenes, Adtn/<H|O|OH>/C=C=O (addition.tsv [ketene-enol])
   void genAdtnKetene(const molecule& s);
+  /// reactions/ketene_enol.cpp: enol = carbonyl, Isom/Enol, Adtn/H/Enol (addition.tsv [ketene-enol])
   void genEnol(const molecule& s);
+  /// reactions/h2o_elimination.cpp: alcohol = alkene + H2O, Elim/H2O/ROH/<p|s|t> (h2o_elimination.tsv [h2o])
   void genElimH2O(const molecule& s);
+  /// reactions/allyl_h_recombination.cpp: allylic fuel radical + H, Rcmb/Allyl/H (recombination.tsv [allyl-h])
   void genRcmbHAllyl(const molecule& s);
+  /// reactions/allyl_h_recombination.cpp: library allylic radical + H, Rcmb/Allyl/H (recombination.tsv [allyl-h])
   void genRcmbHLibAllyl(const molecule& s);
 
   // --- H abstraction from cyclic ethers (reactions/h_abstraction_cyclic_ether.cpp)

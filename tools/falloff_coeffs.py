@@ -9,11 +9,15 @@ Given measured k0 of two reactions at one temperature, the two unknowns
 dA0 and dA1 follow from a 2x2 linear system. For the C-C fission family the
 two conditions are published fall-off ratios k/k_inf instead: the k0 that
 gives that ratio with the written high-pressure limit and Troe broadening is
-found first. Run it to reproduce the numbers in lib/rxn_tune.dat.
+found first. tools/make_rxn_tune.py writes the figures into lib/rxn_tune.dat;
+run this script to print them.
+
+usage: falloff_coeffs.py
 """
+import argparse
 import math
 
-from make_rate_macros import ALKYL_COMBINATION
+from make_rate_macros import alkyl_combination
 
 R = 1.98720  # cal/mol/K
 AVOGADRO = 6.02214e23
@@ -69,14 +73,16 @@ def k0_for_ratio(ratio, k_inf, m, fc):
     return 10 ** mid * k_inf / m
 
 
-def main():
+def values():
+    """Tuning key -> (dA0, dA1) of the fall-off families."""
+    out = {}
     # R + O2 (+M): CH3 + O2 (adduct 3 heavy atoms, N = 6) and C2H5 + O2 (N = 7),
     # IUPAC evaluation (Atkinson et al., Atmos. Chem. Phys. 6 (2006) 3625), M = N2:
     #   CH3 + O2:  k0 = 7.0e-31 (T/300)^-3.0
     #   C2H5 + O2: k0 = 5.9e-29 (T/300)^-3.8
     ch3 = math.log10(k0_per_mol(7.0e-31, -3.0))
     c2h5 = math.log10(k0_per_mol(5.9e-29, -3.8))
-    print("R+O2/dA0/dA1     %.2f %.1f" % coefficients(6, ch3, 7, c2h5))
+    out["R+O2/dA0/dA1"] = coefficients(6, ch3, 7, c2h5)
     # RO + OH (+M) = ROOH: no measured low-pressure limit of an organic
     # hydroperoxide; CH3 + O2 and C2H5 + O2 stand in for the associations of
     # the same adduct size (CH3OOH N = 6, C2H5OOH N = 7), so the family takes
@@ -88,7 +94,7 @@ def main():
     # with group frequencies, beta_c 0.2 for N2) puts the reduced pressure
     # near 1e3 and above at 800-1000 K, at the high-pressure limit; the R + O2
     # pair gives 1.4e3 at 950 K.
-    print("ROOH/dA0/dA1     %.2f %.1f" % coefficients(6, ch3, 7, c2h5))
+    out["ROOH/dA0/dA1"] = coefficients(6, ch3, 7, c2h5)
     # Alkyl + alkyl (+M) = S, the association form of C-C fission: its fall-off
     # at 1400 K and 1.3 bar (shock-tube conditions of the high-temperature
     # data) as published for propane (N = 6, written as CH3 + C2H5) and
@@ -99,8 +105,9 @@ def main():
     #   C4H10 (+M) = 2 C2H5: k_inf 2.72e15 exp(-75610/RT),
     #     k0 4.72e18 exp(-49576/RT), Troe 0.72 1500 1e-10 (n-butane and the
     #     isobutane rate beside it have the form of the shock-tube fits of
-    #     Oehlschlaeger, Davidson & Hanson, J. Phys. Chem. A 108 (2004) 4247;
-    #     recalled, not checked).
+    #     Oehlschlaeger, Davidson & Hanson, J. Phys. Chem. A 108 (2004) 4247,
+    #     key Oehlschlaeger2004 of tools/rate_rules/references.tsv; that the
+    #     figures are theirs is not checked here: the LLNL file is the source).
     # k/k_inf is 0.41 and 0.54 there; the fit then gives 0.35-0.6 for C3-C5
     # fissions at 1.3 bar and 1300-1600 K (published: 0.23-0.64) where the
     # former fit to the GRI-Mech 3.0 CH3 + CH3 and CH3 + C2H5 limits gave 0.7-0.85.
@@ -115,12 +122,21 @@ def main():
     # The written association: CH3 + alkyl and alkyl + alkyl high-pressure
     # limits of rxn_macr.dat, Troe broadening of the size table for 3 and 4
     # heavy atoms.
-    ch3_alkyl = arrhenius(*ALKYL_COMBINATION["C-Me"], t_cc)
-    alkyl_alkyl = arrhenius(*ALKYL_COMBINATION["C-C"], t_cc)
+    combination = alkyl_combination()
+    ch3_alkyl = arrhenius(*combination["C-Me"], t_cc)
+    alkyl_alkyl = arrhenius(*combination["C-C"], t_cc)
     k0_propane = k0_for_ratio(propane, ch3_alkyl, m, troe_fc(t_cc, 0.0, 50.0, 50000.0, 1500.0))
     k0_butane = k0_for_ratio(butane, alkyl_alkyl, m, troe_fc(t_cc, 0.32, 50.0, 50000.0, 10000.0))
-    print("CC/dA0/dA1       %.2f %.1f" % coefficients(6, math.log10(k0_propane), 7,
-                                                      math.log10(k0_butane), t_cc))
+    out["CC/dA0/dA1"] = coefficients(6, math.log10(k0_propane), 7, math.log10(k0_butane), t_cc)
+    return out
+
+
+def main():
+    argparse.ArgumentParser(description="Prints the low-pressure coefficients dA0, dA1 of the "
+                                        "fall-off families of rxn_tune.dat.").parse_args()
+    for key, (da0, da1) in values().items():
+        print("%-16s %.2f %.1f" % (key, da0, da1))
+
 
 if __name__ == "__main__":
     main()

@@ -22,6 +22,8 @@ Sources of the figures:
 
 import math
 
+import rule_tables
+
 R = 1.98722  # gas constant, cal/(mol K)
 
 # ---------------------------------------------------------------------------
@@ -242,9 +244,16 @@ RING_ANALOGUES = {
 # ---------------------------------------------------------------------------
 HF_H_ATOM = 52.1  # Hf of the H atom, which heatsum subtracts
 
-# sp3 carbon C-H bond enthalpy by the number of heavy neighbours (EXP:
-# methane 105.0, ethane 101.1, propane secondary 98.5, isobutane tertiary 96.5).
-CH_BDE = {0: 105.0, 1: 101.1, 2: 98.5, 3: 96.5}
+# Bond enthalpies come from tools/rate_rules/bond_enthalpies.tsv, the table
+# the rate rules read as well; where this file keeps its own figure for a bond
+# the table gives otherwise, the table names it (gav.*) with its reason.
+BOND = rule_tables.bond_enthalpies()
+
+# sp3 carbon C-H bond enthalpy by the number of heavy neighbours: methane,
+# ethane, propane secondary (gav.CH.secondary, 98.5 where the rate rules take
+# 98.6), isobutane tertiary.
+CH_BDE = {0: BOND["CH.methane"], 1: BOND["CH.primary"], 2: BOND["gav.CH.secondary"],
+          3: BOND["CH.tertiary"]}
 # Lowering of the C-H bond enthalpy by a neighbour that delocalises the
 # radical (EXP: propene 88.8 allylic, propyne 90.3 propargylic, acetone 96.0,
 # dimethyl ether and methanol 96.1). Several neighbours: the largest counts
@@ -255,9 +264,8 @@ RESONANCE_WEIGHTS = [1.0, 0.7, 0.5, 0.5]
 # groups, so one figure cannot fit the C-H bonds next to OH: with 4.5 the
 # alpha C-H of ethanol came out 94.0 and that of 2-propanol 92.0, 1.8 and 1.0
 # kcal/mol below the alcohol prototypes of the H-abstraction site table
-# (tools/make_rate_macros.py: ethanol 95.8, 2-propanol 93.0; figures recalled
-# without a checked source, within the 94-96 kcal/mol that published
-# evaluations give for the alpha C-H of alcohols). A radical carbon with one
+# (bond_enthalpies.tsv: rate.CH.alpha-OH.ethanol 95.8 and CH.alpha-OH.2-propanol
+# 93.0, both recalled figures without a checked source). A radical carbon with one
 # oxygen and one or two sp3 carbons as its neighbours takes the lowering of
 # its prototype; with the oxygen alone (methanol, 96.6 against 96.1 measured),
 # with more oxygens or next to a multiple bond the general figure stays. These radicals set the
@@ -268,10 +276,12 @@ RESONANCE_WEIGHTS = [1.0, 0.7, 0.5, 0.5]
 # Chem. A 116 (2012) measured. The secondary figure is the one that gives
 # CH3CHOH its active-thermochemical-tables enthalpy, -13.21 kcal/mol (-55.29
 # kJ/mol, as listed in the Goos, Burcat & Ruscic thermochemical database,
-# 2015) from this table's ethanol (-56.21): 95.1, where the site table of the
-# rate rules keeps its prototype 95.8 (0.2 kcal/mol of a barrier at the
-# Evans-Polanyi fraction 0.25).
-O_LOWERING_BY_DEGREE = {2: 98.5 - (-13.21 + HF_H_ATOM + 56.21), 3: 96.5 - 93.0}
+# 2015) from this table's ethanol (-56.21): 95.1 (CH.alpha-OH.ethanol of the
+# bond table), where the site table of the rate rules keeps its prototype 95.8
+# (rate.CH.alpha-OH.ethanol; 0.2 kcal/mol of a barrier at the Evans-Polanyi
+# fraction 0.25).
+O_LOWERING_BY_DEGREE = {2: CH_BDE[2] - BOND["CH.alpha-OH.ethanol"],
+                        3: CH_BDE[3] - BOND["CH.alpha-OH.2-propanol"]}
 
 # X-H bond enthalpies of the other radical centres (EXP): vinylic C-H of
 # ethylene and of an internal alkene carbon, aldehydic C-H, formate C-H,
@@ -283,10 +293,11 @@ O_LOWERING_BY_DEGREE = {2: 98.5 - (-13.21 + HF_H_ATOM + 56.21), 3: 96.5 - 93.0}
 # carries (88.2 for 2-heptylperoxy), would make every RO2 2 kcal/mol less
 # stable and its QOOH as much more stable relative to it.
 OTHER_BDE = {
-    "CD./H": 110.9, "CD.": 109.0,
-    "CO./H": 88.6, "CO./O": 94.0, "CO.": 89.4,
-    "CT.": 133.3,
-    "O./H": 118.8, "O./C": 104.6, "O./CD": 86.0, "O./CT": 86.0, "O./CO": 112.0, "O./O": 85.8,
+    "CD./H": BOND["gav.CH.vinylic"], "CD.": BOND["CH.vinylic.internal"],
+    "CO./H": BOND["CH.formaldehyde"], "CO./O": BOND["CH.formate"], "CO.": BOND["CH.aldehydic"],
+    "CT.": BOND["CH.acetylenic"],
+    "O./H": BOND["OH.water"], "O./C": BOND["OH.methanol"], "O./CD": BOND["OH.enol"],
+    "O./CT": BOND["OH.enol"], "O./CO": BOND["OH.acid"], "O./O": BOND["OH.hydroperoxide"],
 }
 
 # Centres that lost two hydrogens hold the sum of both bond enthalpies less

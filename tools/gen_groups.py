@@ -4,6 +4,7 @@
 Usage: gen_groups.py [library folder]   (default: the lib/ folder beside tools/)
 """
 
+import argparse
 import os
 import sys
 
@@ -35,8 +36,14 @@ def write(path, title, entries):
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "..", "lib")
+    parser = argparse.ArgumentParser(description="Writes grp_main.dat, grp_cyc.dat and grp_rad.dat "
+                                                 "from tools/group_classes.py.")
+    parser.add_argument("folder", nargs="?", default=os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "..", "lib"),
+        help="library folder to write into (default: lib/ beside tools/)")
+    folder = parser.parse_args().folder
+    if not os.path.isdir(folder):
+        sys.exit("gen_groups: %s is not a folder" % folder)
     main_groups = gc.main_groups()
     radical_groups = gc.radical_groups()
     rings = gc.ring_groups()

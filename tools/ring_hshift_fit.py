@@ -11,13 +11,16 @@ carbons for the 1,4 and 1,5 shifts, one for the 1,6 shift) into the rate
 constants measured for cyclohexylperoxy by Handford-Styring and Walker, Phys.
 Chem. Chem. Phys. 3 (2001) 2043 (H-atom transfer at 673-793 K, derived from
 end-product yields of cyclohexane oxidation), by least squares in ln k over
-their temperature range, and prints the tuning lines.
+their temperature range. tools/make_rxn_tune.py writes the fitted figures
+into lib/rxn_tune.dat; run this script to print them. The open-chain rules
+are those make_rate_macros.py writes, as rounded in rxn_macr.dat.
 
-Usage: python3 tools/ring_hshift_fit.py [LIB]   (default: lib/)
+Usage: python3 tools/ring_hshift_fit.py
 """
+import argparse
 import math
-import os
-import sys
+
+from make_rate_macros import ro2_shift_rule
 
 R = 1.98720  # cal/(mol K)
 KJ = 1000.0 / 4.184  # kJ -> cal
@@ -29,17 +32,9 @@ DONORS = {5: 2, 6: 2, 7: 1}
 T_RANGE = [673.0 + 10.0 * i for i in range(13)]
 
 
-def rule(lib, label):
-    with open(os.path.join(lib, "rxn_macr.dat"), encoding="latin-1") as f:
-        for line in f:
-            fields = line.split()
-            if fields and fields[0] == label:
-                return float(fields[1]), float(fields[2]), float(fields[3])
-    raise SystemExit("no rate rule %s in %s" % (label, lib))
-
-
-def fit(lib, size):
-    a, n, e = rule(lib, "Isom/RO2/%dss" % size)
+def fit(size):
+    """(A-factor multiplier, Ea offset in cal/mol) for a transition state of size atoms."""
+    a, n, e = ro2_shift_rule(size, "s", "s")
     a *= DONORS[size]
     a_m, e_m = MEASURED[size]
     xs, ys = [], []
@@ -52,11 +47,16 @@ def fit(lib, size):
     return math.exp(my - slope * mx), slope
 
 
+def values():
+    """Tuning key -> (multiplier, offset) of the cyclohexyl ring corrections."""
+    return {"InRing/cHex/%d" % size: fit(size) for size in (5, 6, 7)}
+
+
 def main():
-    lib = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "lib")
+    argparse.ArgumentParser(description="Fits the in-ring H-shift corrections of rxn_tune.dat "
+                                        "to the measured cyclohexylperoxy rates.").parse_args()
     for size in (5, 6, 7):
-        multiplier, offset = fit(lib, size)
+        multiplier, offset = fit(size)
         print("InRing/cHex/%d       %.2f  %.0f" % (size, multiplier, offset))
 
 

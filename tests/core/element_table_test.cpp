@@ -12,27 +12,7 @@
 #include "core/text_util.h"
 
 #include "tests/common/capture_stdout.h"
-
-namespace {
-
-
-std::string writeTemp(const std::string& dir, const std::string& name, const std::string& text) {
-  std::string path = dir + "/" + name;
-  std::ofstream(path) << text;
-  return path;
-}
-
-std::string runProbe(const std::string& command) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return out;
-  std::array<char, 256> buf;
-  while (fgets(buf.data(), buf.size(), p)) out += buf.data();
-  pclose(p);
-  return out;
-}
-
-}  // namespace
+#include "tests/common/program_run.h"
 
 TEST(ElementTable, ShippedTableIsHillOrderedAndComplete) {
   const elementTable& t = globalElements;
@@ -117,51 +97,50 @@ TEST(ElementTable, SortByFormulaRank) {
 }
 
 TEST(ElementTable, ReadingFaultyFiles) {
-  char tmpl[] = "/tmp/bralo_elmXXXXXX";
-  std::string dir = mkdtemp(tmpl);
+  scratchDir scratch;
+  const std::string& dir = scratch.path();
   setenv("BRALO_TEST_ELM", dir.c_str(), 1);
   libPath p;
   p.setFromEnv("BRALO_TEST_ELM");
   elementTable t = globalElements;
-  auto readFile = [&](const std::string& text, int& rc) {
-    writeTemp(dir, "elm_tbl.dat", text);
+  auto readText = [&](const std::string& text, int& rc) {
+    writeFile(scratch.file("elm_tbl.dat"), text);
     return captureStdout([&] { rc = t.read("elm_tbl.dat", p); });
   };
   int rc = 0;
-  EXPECT_EQ(readFile("elementTable{\n}\n", rc), "0 elements loaded from [" + dir + "/elm_tbl.dat]\n");
+  EXPECT_EQ(readText("elementTable{\n}\n", rc), "0 elements loaded from [" + dir + "/elm_tbl.dat]\n");
   EXPECT_EQ(rc, 0);
-  EXPECT_EQ(readFile("elementTable{ 1 element{ H 1 0 2 } 6 element{ C 4 0 1 } }", rc), "");
+  EXPECT_EQ(readText("elementTable{ 1 element{ H 1 0 2 } 6 element{ C 4 0 1 } }", rc), "");
   EXPECT_EQ(rc, -1);
   EXPECT_EQ(t.elements.size(), 2u);  // entries before the unseen "}" stay
-  readFile("elementTable{ 6 element{ C 4 0 1 } 6 element{ X 2 0 5 } }\n", rc);
+  readText("elementTable{ 6 element{ C 4 0 1 } 6 element{ X 2 0 5 } }\n", rc);
   EXPECT_EQ(rc, 0);
   EXPECT_EQ(t.elements.size(), 1u);
   EXPECT_EQ(t.get(6).symbol, "C");
-  readFile("elementTable{ 6 element{ C 4 0 1 oops 8 element{ O 2 0 3 } }\n", rc);
+  readText("elementTable{ 6 element{ C 4 0 1 oops 8 element{ O 2 0 3 } }\n", rc);
   EXPECT_EQ(rc, -1);
-  readFile("molecule{ }\n", rc);
+  readText("molecule{ }\n", rc);
   EXPECT_EQ(rc, -1);
   EXPECT_EQ(t.read("no_such_file.dat", p), -1);
   unsetenv("BRALO_TEST_ELM");
-  std::remove((dir + "/elm_tbl.dat").c_str());
-  std::remove(dir.c_str());
 }
 
 TEST(ElementTable, StartupLinesOfAProgram) {
   std::string probe = STARTUP_PROBE;
   std::string libDir = BRALO_LIB_DIR;
-  std::string out = runProbe("cd " + libDir + "/.. && BRALO_LIB=lib " + probe);
+  std::string out = runProgram(probe, {}, libDir + "/..", "lib").output;
   EXPECT_EQ(out, "BRALO rev. 2023.04.20\n15 elements loaded from [lib/elm_tbl.dat]\n");
   // Without BRALO_LIB the table is read from the working directory.
-  out = runProbe("cd " + libDir + " && env -u BRALO_LIB " + probe);
+  out = runProgram(probe, {}, libDir, nullptr).output;
   EXPECT_EQ(out, "BRALO rev. 2023.04.20\n15 elements loaded from [elm_tbl.dat]\n");
-  out = runProbe("cd / && env -u BRALO_LIB " + probe + "; echo rc=$?");
-  EXPECT_EQ(out,
+  programResult missing = runProgram(probe, {}, "/", nullptr);
+  EXPECT_EQ(missing.output,
             "BRALO rev. 2023.04.20\nError reading elements.\n"
             "  file [elm_tbl.dat]; BRALO_LIB names the library folder (unset: the working "
-            "directory).\nrc=1\n");
+            "directory).\n");
+  EXPECT_EQ(missing.exitCode, 1);
   // A wrong folder: the message names the path tried.
-  out = runProbe("cd / && BRALO_LIB=/no/such/lib " + probe);
+  out = runProgram(probe, {}, "/", "/no/such/lib").output;
   EXPECT_EQ(out,
             "BRALO rev. 2023.04.20\nError reading elements.\n"
             "  file [/no/such/lib/elm_tbl.dat]; BRALO_LIB names the library folder.\n");

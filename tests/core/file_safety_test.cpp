@@ -13,23 +13,12 @@
 #include "core/number_text.h"
 #include "core/safe_output.h"
 #include "core/same_file.h"
+#include "tests/common/scratch_dir.h"
+#include "tests/common/test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string scratch() {
-  std::string pattern = (fs::temp_directory_path() / "bralo_core_XXXXXX").string();
-  EXPECT_NE(mkdtemp(&pattern[0]), nullptr);
-  return pattern;
-}
-
-std::string contents(const std::string& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 }  // namespace
 
@@ -63,7 +52,8 @@ TEST(StrictNumbers, WholeTokensOnly) {
 }
 
 TEST(SafeOutputs, CommittedWholeOrNotAtAll) {
-  const std::string dir = scratch();
+  scratchDir folder;
+  const std::string& dir = folder.path();
   const std::string a = dir + "/a.txt", b = dir + "/b.txt";
   std::ofstream(a) << "earlier\n";
   {
@@ -76,10 +66,10 @@ TEST(SafeOutputs, CommittedWholeOrNotAtAll) {
     second.stream << "new b\n";
     EXPECT_EQ(first.close(), 0);
     EXPECT_NE(first.writtenPath(), a);
-    EXPECT_EQ(contents(first.writtenPath()), "new a\n");
-    EXPECT_EQ(contents(a), "earlier\n");
+    EXPECT_EQ(readFile(first.writtenPath()), "new a\n");
+    EXPECT_EQ(readFile(a), "earlier\n");
   }
-  EXPECT_EQ(contents(a), "earlier\n");
+  EXPECT_EQ(readFile(a), "earlier\n");
   EXPECT_FALSE(fs::exists(b));
   EXPECT_EQ(pendingOutputCount(), 0u);
   {
@@ -92,8 +82,8 @@ TEST(SafeOutputs, CommittedWholeOrNotAtAll) {
     EXPECT_EQ(first.close() + second.close(), 0);
     EXPECT_EQ(run.commit(), 0);
   }
-  EXPECT_EQ(contents(a), "new a\n");
-  EXPECT_EQ(contents(b), "new b\n");
+  EXPECT_EQ(readFile(a), "new a\n");
+  EXPECT_EQ(readFile(b), "new b\n");
   std::size_t entries = 0;
   for (const auto& entry : fs::directory_iterator(dir)) entries += entry.is_regular_file() ? 1 : 0;
   EXPECT_EQ(entries, 2u);
@@ -113,11 +103,11 @@ TEST(SafeOutputs, CommittedWholeOrNotAtAll) {
     EXPECT_EQ(missing.open(dir + "/none/d.txt"), -1);
     EXPECT_EQ(missing.close(), -1);  // a run cannot take it for written
   }
-  fs::remove_all(dir);
 }
 
 TEST(SameFile, LinksAndHardLinksAreOneFile) {
-  const std::string dir = scratch();
+  scratchDir folder;
+  const std::string& dir = folder.path();
   std::ofstream(dir + "/in.txt") << "x\n";
   std::ofstream(dir + "/other.txt") << "x\n";
   fs::create_symlink(dir + "/in.txt", dir + "/soft.txt");
@@ -131,5 +121,4 @@ TEST(SameFile, LinksAndHardLinksAreOneFile) {
   EXPECT_TRUE(findOutputOverInput({dir + "/new.txt", dir + "/hard.txt"}, {dir + "/in.txt"}, output,
                                   input));
   EXPECT_EQ(output, dir + "/hard.txt");
-  fs::remove_all(dir);
 }

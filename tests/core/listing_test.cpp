@@ -17,6 +17,7 @@
 #include "core/molecule.h"
 #include "core/smiles.h"
 #include "molecule_test_support.h"
+#include "tests/common/test_files.h"
 #include "properties/groups.h"
 #include "properties/type_library.h"
 
@@ -43,13 +44,6 @@ std::vector<std::string> picture(const molecInfo& s, const std::vector<chainSpec
 }
 
 using Lines = std::vector<std::string>;
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 /// The group and type tables of the listing fixtures.
 class ListingLibraries : public ::testing::Test {

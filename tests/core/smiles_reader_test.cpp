@@ -219,8 +219,8 @@ TEST(SmilesReader, FailedParseLeavesTheOutputAlone) {
 }
 
 TEST(SmilesReader, NamePrefixAndFailureClearsTheMolecule) {
-  groupLibrary& groups = notation_test::sharedGroups();
-  typeLibrary& types = notation_test::sharedTypes();
+  const groupLibrary& groups = shippedGroups();
+  const typeLibrary& types = shippedTypes();
   molecule m;
   EXPECT_EQ(captureStdout([&] { EXPECT_EQ(m.setBySMILES("'n-'CCCC", groups, types), 0); }), "");
   EXPECT_EQ(m.name, "n-C4H10");

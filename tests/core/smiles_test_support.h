@@ -22,23 +22,15 @@
 #include "properties/type_library.h"
 
 #include "tests/common/capture_stdout.h"
+#include "tests/common/shipped_library.h"
 
 namespace notation_test {
 
-/// The libraries that name molecules read from SMILES, loaded once.
-inline groupLibrary& sharedGroups() {
-  static groupLibrary g;
-  return g;
-}
-inline typeLibrary& sharedTypes() {
-  static typeLibrary t;
-  return t;
-}
 
 /// A molecule read from SMILES (not canonical); a failure counts against the test.
 inline molecule readSmiles(const std::string& text) {
   molecule m;
-  EXPECT_EQ(m.setBySMILES(text, sharedGroups(), sharedTypes()), 0) << text;
+  EXPECT_EQ(m.setBySMILES(text, shippedGroups(), shippedTypes()), 0) << text;
   return m;
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "program_run.h"
+#include "tests/common/program_run.h"
 #include "test_support.h"
 #include "tests/common/program_spawn.h"
 
@@ -21,13 +21,6 @@ namespace {
 
 const char* const suffixes[] = {"_asl.inp", "_rln.inp", "_mol.dat", "_mol.log",
                                 "_fue.log", "_snk.inp", "_pyn.inp"};
-
-/// A copy of the shipped library folder in the scratch folder.
-std::string libraryCopy(const scratchDir& dir) {
-  const std::string lib = dir.file("lib");
-  fs::copy(shippedLibDir(), lib);
-  return lib;
-}
 
 bool contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;

@@ -29,6 +29,9 @@ import sys
 import tempfile
 from collections import Counter
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "common"))
+from lib_files import read_macros  # noqa: E402
+
 # Valences of the elements a generated species can hold.
 VALENCE = {1: 1, 6: 4, 7: 3, 8: 2}
 SYMBOL = {1: "H", 6: "C", 7: "N", 8: "O"}
@@ -166,9 +169,8 @@ def check_run(vizodaz, lib, smiles):
 
 
 def read_macro_names(lib):
-    """The keys of rxn_macr.dat: the first token of each line."""
-    with open(os.path.join(lib, "rxn_macr.dat")) as f:
-        return {line.split()[0] for line in (l.split("!", 1)[0] for l in f) if line.split()}
+    """The keys of rxn_macr.dat."""
+    return set(read_macros(os.path.join(lib, "rxn_macr.dat")))
 
 
 def check_outputs(base, lib):

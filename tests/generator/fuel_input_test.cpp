@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "generator/fuel_input.h"
-#include "program_run.h"
+#include "tests/common/program_run.h"
 #include "test_support.h"
 
 namespace {
@@ -18,7 +18,7 @@ readResult readFuels(const std::string& text) {
   writeFile(dir.file("fuel.inp"), text);
   readResult r;
   r.output = captureStdout(
-      [&] { r.result = readFuelInput(dir.file("fuel.inp"), r.fuels, testGroups(), testTypes()); });
+      [&] { r.result = readFuelInput(dir.file("fuel.inp"), r.fuels, shippedGroups(), shippedTypes()); });
   return r;
 }
 
@@ -151,6 +151,6 @@ TEST(FuelInput, Failures) {
   }
   std::vector<molecule> fuels;
   std::string out = captureStdout(
-      [&] { EXPECT_EQ(readFuelInput("/nonexistent/f.inp", fuels, testGroups(), testTypes()), -1); });
+      [&] { EXPECT_EQ(readFuelInput("/nonexistent/f.inp", fuels, shippedGroups(), shippedTypes()), -1); });
   EXPECT_NE(out.find("failed to read HC from [/nonexistent/f.inp].\n"), std::string::npos);
 }

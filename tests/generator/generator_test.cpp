@@ -8,7 +8,7 @@
 #include "generator/species_store.h"
 #include "generator/tune_library.h"
 #include "generator/type_text.h"
-#include "program_run.h"
+#include "tests/common/program_run.h"
 #include "test_support.h"
 
 namespace {
@@ -21,7 +21,7 @@ class generatorRun {
   speciesStore store;
   rxnSiteLibrary* sites = nullptr;
   rxnTuneLibrary* tuning = nullptr;
-  typeLibrary types = testTypes();
+  typeLibrary types = shippedTypes();
   outputFiles outputs;
   std::vector<molecule> fuels;
   rxnGenerator gen;
@@ -41,10 +41,10 @@ class generatorRun {
   void addLibrary(const std::string& smiles, const std::string& name, int rxnFlag) {
     molecule m = canonicalMolecule(smiles, name);
     m.rxnFlag = rxnFlag;
-    store.library.append(speciesLibEntry(m, testGroups()));
+    store.library.append(speciesLibEntry(m, shippedGroups()));
     store.names.addName(name);
   }
-  void start() { gen.start(store, testGroups(), *sites, *tuning, types, outputs, fuels); }
+  void start() { gen.start(store, shippedGroups(), *sites, *tuning, types, outputs, fuels); }
   /// Closes the files and gives the lines of one of them.
   std::vector<std::string> lines(const std::string& file) {
     outputs.close();

@@ -12,7 +12,7 @@
 #include "generator/site_library.h"
 #include "generator/species_library.h"
 #include "generator/tune_library.h"
-#include "program_run.h"
+#include "tests/common/program_run.h"
 #include "test_support.h"
 
 namespace {
@@ -21,7 +21,7 @@ speciesLibrary shippedMolecules(std::string& output) {
   speciesLibrary library;
   nameControl names;
   libPath path;
-  output = captureStdout([&] { library.read("mol_main.dat", path, names, testGroups()); });
+  output = captureStdout([&] { library.read("mol_main.dat", path, names, shippedGroups()); });
   return library;
 }
 

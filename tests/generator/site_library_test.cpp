@@ -3,7 +3,7 @@
 
 
 #include "generator/site_library.h"
-#include "program_run.h"
+#include "tests/common/program_run.h"
 #include "test_support.h"
 
 namespace {

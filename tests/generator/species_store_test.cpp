@@ -5,7 +5,7 @@
 
 #include "core/library_io.h"
 #include "generator/species_store.h"
-#include "program_run.h"
+#include "tests/common/program_run.h"
 #include "test_support.h"
 
 namespace {
@@ -23,7 +23,7 @@ std::string readLibrary(const std::string& text, speciesLibrary& library, nameCo
                         int& result) {
   return readInScratchLib(
       "lib.dat", text,
-      [&](const libPath& path) { return library.read("lib.dat", path, names, testGroups()); },
+      [&](const libPath& path) { return library.read("lib.dat", path, names, shippedGroups()); },
       result);
 }
 
@@ -47,7 +47,7 @@ TEST(MoleculeLibrary, ReadsRecordsRegistersNamesAndStopsAtABadRecord) {
   ASSERT_EQ(library.size(), 3);
   EXPECT_EQ(library.at(2).name, "C3H7a");
   EXPECT_TRUE(names.isUsed("C3H7a"));
-  EXPECT_EQ(library.at(1).typeCode, propyl.getTypeCode(testGroups()));
+  EXPECT_EQ(library.at(1).typeCode, propyl.getTypeCode(shippedGroups()));
   EXPECT_NE(library.at(1).typeCode, 0u);
   EXPECT_EQ(library.at(2).typeCode, 0u);  // no reactions: no type code
   EXPECT_EQ(library.at(2).formula, "C3H7");
@@ -68,7 +68,7 @@ TEST(MoleculeLibrary, EdgesOfTheFile) {
   EXPECT_EQ(library.size(), 1);
   libPath nowhere;
   EXPECT_EQ(captureStdout([&] {
-              result = library.read("/nonexistent/mol_main.dat", nowhere, names, testGroups());
+              result = library.read("/nonexistent/mol_main.dat", nowhere, names, shippedGroups());
             }),
             "");
   EXPECT_EQ(result, -1);
@@ -76,12 +76,12 @@ TEST(MoleculeLibrary, EdgesOfTheFile) {
 
 TEST(MoleculeLibrary, AFlaggedRecordIsStoredCanonical) {
   molecule raw;
-  ASSERT_EQ(raw.setBySMILES("OCC(C)C", testGroups(), testTypes()), 0);
+  ASSERT_EQ(raw.setBySMILES("OCC(C)C", shippedGroups(), shippedTypes()), 0);
   ASSERT_EQ(raw.unique, 0);
   raw.rxnFlag = 1;
-  speciesLibEntry flagged(raw, testGroups());
+  speciesLibEntry flagged(raw, shippedGroups());
   EXPECT_TRUE(flagged.structure.isSame(canonicalMolecule("CC(C)CO").info));
-  EXPECT_EQ(flagged.typeCode, canonicalMolecule("CC(C)CO").getTypeCode(testGroups()));
+  EXPECT_EQ(flagged.typeCode, canonicalMolecule("CC(C)CO").getTypeCode(shippedGroups()));
 }
 
 TEST(MoleculeLibrary, SearchesGiveTheFirstMatchAndSurviveErasure) {
@@ -89,12 +89,12 @@ TEST(MoleculeLibrary, SearchesGiveTheFirstMatchAndSurviveErasure) {
   molecule ethane = canonicalMolecule("CC", "C2H6");
   ethyl.rxnFlag = 0;
   speciesLibrary library;
-  library.append(speciesLibEntry(ethyl, testGroups()));
+  library.append(speciesLibEntry(ethyl, shippedGroups()));
   ethane.rxnFlag = 1;
-  library.append(speciesLibEntry(ethane, testGroups()));
+  library.append(speciesLibEntry(ethane, shippedGroups()));
   molecule again = ethane;
   again.name = "ethane";
-  library.append(speciesLibEntry(again, testGroups()));
+  library.append(speciesLibEntry(again, shippedGroups()));
   EXPECT_EQ(library.findByMolecule(canonicalMolecule("CC")), 1);
   EXPECT_EQ(library.findByName("ethane"), 2);
   EXPECT_EQ(library.findByName("C2H4"), speciesLibrary::npos);
@@ -123,7 +123,7 @@ TEST(MoleculeLibrary, LibraryPeroxyRadicals) {
   for (const peroxyCase& c : cases) {
     molecule m = canonicalMolecule(c.smiles, c.name);
     m.rxnFlag = c.rxnFlag;
-    EXPECT_EQ(speciesLibEntry(m, testGroups()).isLibRO2(), c.isLibRO2) << c.name;
+    EXPECT_EQ(speciesLibEntry(m, shippedGroups()).isLibRO2(), c.isLibRO2) << c.name;
   }
 }
 
@@ -131,9 +131,9 @@ TEST(SpeciesStore, LookupStatusLibraryFirstThenQueue) {
   speciesStore store;
   molecule propane = canonicalMolecule("CCC", "C3H8");
   propane.rxnFlag = 1;
-  store.library.append(speciesLibEntry(propane, testGroups()));
+  store.library.append(speciesLibEntry(propane, shippedGroups()));
   molecule propene = canonicalMolecule("CC=C", "C3H6");
-  store.library.append(speciesLibEntry(propene, testGroups()));
+  store.library.append(speciesLibEntry(propene, shippedGroups()));
   store.queue.push(queuedSpecies(canonicalMolecule("CCCC", "C4H10")));
   store.queue.push(queuedSpecies(canonicalMolecule("CC(C)C", "iC4H10")));
   store.queue.push(queuedSpecies(canonicalMolecule("CCC", "queuedPropane")));

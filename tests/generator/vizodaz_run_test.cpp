@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <regex>
 
-#include "program_run.h"
+#include "tests/common/program_run.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -32,17 +32,6 @@ bool contains(const std::string& text, const std::string& part) {
 
 /// A copy of the shipped library folder inside the scratch folder, without
 /// the named files.
-std::string libraryCopy(const scratchDir& dir, const std::vector<std::string>& without) {
-  const std::string lib = dir.file("lib");
-  fs::create_directory(lib);
-  for (const auto& entry : fs::directory_iterator(shippedLibDir())) {
-    const std::string name = entry.path().filename().string();
-    if (std::find(without.begin(), without.end(), name) == without.end())
-      fs::copy_file(entry.path(), lib + "/" + name);
-  }
-  return lib;
-}
-
 }  // namespace
 
 TEST(VizodazRun, UsageAfterTheLibraryMessages) {

@@ -30,8 +30,10 @@ from collections import Counter
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
+sys.path.insert(0, os.path.join(ROOT, "tests", "common"))
 
 import chemkin_data as ck  # noqa: E402
+import lib_files  # noqa: E402
 import run_chain  # noqa: E402
 
 LIB = os.path.join(ROOT, "lib")
@@ -55,13 +57,8 @@ def arrhenius(rate, t):
 
 def macro_rate(label):
     """A, n, E of one rate macro of lib/rxn_macr.dat."""
-    with open(os.path.join(LIB, "rxn_macr.dat")) as f:
-        for line in f:
-            words = line.split("!", 1)[0].split()
-            # A "Troe/" macro carries its fall-off block after A, n, E.
-            if len(words) >= 4 and words[0] == label:
-                return tuple(float(w) for w in words[1:4])
-    raise KeyError(label)
+    # A "Troe/" macro carries its fall-off block after A, n, E.
+    return tuple(lib_files.read_macros(os.path.join(LIB, "rxn_macr.dat"))[label][:3])
 
 
 def equilibrium_constant(r, thermo, t):

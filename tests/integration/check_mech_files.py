@@ -31,7 +31,9 @@ import warnings
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
+sys.path.insert(0, os.path.join(ROOT, "tests", "common"))
 
+import lib_files  # noqa: E402
 import run_chain  # noqa: E402
 import transport_check  # noqa: E402
 
@@ -102,9 +104,7 @@ def compare(native, reference):
 
 
 def main():
-    try:
-        import cantera  # noqa: F401
-    except ImportError:
+    if lib_files.cantera_missing():
         print("Cantera is not installed: skipped")
         return 77
     build = os.path.abspath(sys.argv[1])

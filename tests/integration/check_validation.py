@@ -38,8 +38,10 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
+sys.path.insert(0, os.path.join(ROOT, "tests", "common"))
 
 import run_chain  # noqa: E402
+import lib_files  # noqa: E402
 
 SKIPPED = 77
 LIB = os.path.join(ROOT, "lib")
@@ -51,9 +53,7 @@ SOLVER_AGREEMENT = 0.05
 
 
 def cantera_missing():
-    try:
-        import cantera  # noqa: F401
-    except ImportError:
+    if lib_files.cantera_missing():
         print("Cantera is not installed: skipped")
         return True
     return False

@@ -17,11 +17,13 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
+sys.path.insert(0, os.path.join(ROOT, "tests", "common"))
 
 import build_base_mech as build  # noqa: E402
 import check_base_mech as check  # noqa: E402
 import chemkin_data as ck  # noqa: E402
 import nasa7_fit as nf  # noqa: E402
+from lib_files import cantera_missing  # noqa: E402
 
 LIB = os.environ.get("BRALO_LIB") or os.path.join(ROOT, "lib")
 
@@ -257,14 +259,6 @@ class StrictReaderTest(unittest.TestCase):
 
     def test_base_with_nox_loads(self):
         self.convert(["bas_thrm.dat", "nox_thrm.dat"], ["bas_rxns.inp", "nox_rxns.inp"])
-
-
-def cantera_missing():
-    try:
-        import cantera  # noqa: F401
-    except ImportError:
-        return True
-    return False
 
 
 @unittest.skipIf(cantera_missing(), "Cantera is not installed")

@@ -18,6 +18,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "common"))
+from lib_files import read_macros  # noqa: E402
+
 R = 1.9872065          # cal/(mol K)
 R_VOL = 82.057459      # cm3 atm/(mol K)
 T0 = 298.15
@@ -47,20 +50,6 @@ def read_thermo(path):
         c += [float(lines[i + 3][15 * k:15 * k + 15]) for k in range(4)]
         data.setdefault(name, (tmid, c[0:7], c[7:14]))
     return data
-
-
-def read_macros(path):
-    tokens = []
-    for line in open(path):
-        tokens += line.split("!")[0].replace(",", " ").split()
-    macros, i = {}, 0
-    while i < len(tokens):
-        name = tokens[i]
-        size = 10 if name.startswith("Troe/") else 3
-        values = [float(t) for t in tokens[i + 1:i + 1 + size]]
-        macros.setdefault(name, values)
-        i += 1 + size
-    return macros
 
 
 def read_lines(path):

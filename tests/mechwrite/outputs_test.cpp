@@ -25,7 +25,8 @@ std::string afterHeader(const std::string& text) {
 // species of the library file "lib.dat", one of them unused.
 thermoTable tableWith(int n) {
   thermoTable t;
-  std::string path = scratchDir("outputs") + "/thm.dat";
+  scratchDir pathFolder;
+  std::string path = pathFolder.file("thm.dat");
   std::string text;
   for (int i = 0; i < n; ++i) {
     std::string record = recordText;
@@ -93,7 +94,8 @@ TEST(SpeciesLines, EachSourceWritesItsOwnRecords) {
 }
 
 TEST(LibraryReactions, OnlyTheReactionLinesAreCopied) {
-  std::string dir = scratchDir("libreactions");
+  scratchDir dirFolder;
+  std::string dir = dirFolder.path();
   writeFile(dir + "/r.inp",
             "Reactions  cal/mole\n! a comment\nH+O2=O+OH 1 0 0\n\nab\nO+H2=H+OH\t1 0 0\n"
             "   DUPLICATE\nEnd\nH+H=H2 1 0 0\n");
@@ -155,7 +157,8 @@ TEST(ReactionKeys, DuplicatesAsChemkinSeesThem) {
   EXPECT_EQ(equationSide("2-C4H8+M", t), (std::vector<std::string>{"2-C4H8", "M"}));
   EXPECT_EQ(equationSide("H+O2(+n2)", t), (std::vector<std::string>{"H", "O2"}));
 
-  std::string dir = scratchDir("keys");
+  scratchDir dirFolder;
+  std::string dir = dirFolder.path();
   writeFile(dir + "/r.inp",
             "REACTIONS\nH+O2<=>O+OH 1 0 0\n2OH(+M) = H2O2(+M) 1 0 0\n LOW / 1 0 0 /\n"
             "CH4 + OH => CH3 + H2O 1 0 0 ! note\nEND\nA=B 1 0 0\n");

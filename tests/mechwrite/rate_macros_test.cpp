@@ -10,7 +10,8 @@ namespace {
 
 // Loads the text as rxn_macr.dat of a scratch folder; returns load's result and its output.
 int loadText(const std::string& text, rateMacroTable& table, std::string& out) {
-  std::string dir = scratchDir("macros");
+  scratchDir dirFolder;
+  std::string dir = dirFolder.path();
   writeFile(dir + "/rxn_macr.dat", text);
   libPath folder;
   folder.setFromEnv("BRALO_TEST_UNSET_VARIABLE");

@@ -23,16 +23,16 @@ const char* const usageText =
 std::string fixtureLib() { return fixture("lib"); }
 
 // A scratch folder holding the fixture's reaction lines, user thermo file and fuel list.
-std::string preparedDir(const std::string& tag) {
-  std::string dir = scratchDir(tag);
+std::string preparedDir(const scratchDir& folder) {
+  const std::string& dir = folder.path();
   for (const char* name : {"fuel_rln.inp", "user_thm.dat", "fuel_fue.log"})
     fs::copy_file(fixture(name), dir + "/" + name);
   return dir;
 }
 
 // A copy of the fixture library folder, to be changed by a test.
-std::string libCopy(const std::string& tag) {
-  std::string dir = scratchDir(tag);
+std::string libCopy(const scratchDir& folder) {
+  const std::string& dir = folder.path();
   for (const auto& entry : fs::directory_iterator(fixtureLib()))
     fs::copy_file(entry.path(), dir + "/" + entry.path().filename().string());
   return dir;
@@ -51,10 +51,11 @@ std::string startup(const std::string& lib) {
 }  // namespace
 
 TEST(MechwriteRun, FixtureRunMatchesGoldenFiles) {
-  std::string dir = preparedDir("golden");
-  programRun run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat --append_nox", fixtureLib());
-  EXPECT_EQ(run.exitCode, 0) << run.out;
-  EXPECT_EQ(run.out, startup(fixtureLib()) + readFile(fixture("golden/console.txt")));
+  scratchDir dirFolder;
+  std::string dir = preparedDir(dirFolder);
+  programResult run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat --append_nox", fixtureLib());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output, startup(fixtureLib()) + readFile(fixture("golden/console.txt")));
   EXPECT_EQ(readFile(dir + "/fuel_rxn.inp"), readFile(fixture("golden/fuel_rxn.inp")));
   EXPECT_EQ(maskDate(readFile(dir + "/fuel_spc.inp")), readFile(fixture("golden/fuel_spc.inp")));
   EXPECT_EQ(readFile(dir + "/fuel_thm.dat"), readFile(fixture("golden/fuel_thm.dat")));
@@ -62,13 +63,14 @@ TEST(MechwriteRun, FixtureRunMatchesGoldenFiles) {
   EXPECT_EQ(readFile(dir + "/fuel_rat.log"), readFile(fixture("golden/fuel_rat.log")));
 
   // A user thermo file named like the thermo output is an input: refused, kept.
-  std::string same = preparedDir("samename");
+  scratchDir sameFolder;
+  std::string same = preparedDir(sameFolder);
   fs::copy_file(same + "/user_thm.dat", same + "/fuel_thm.dat");
   run = runMechwriteIn(same, "fuel_rln.inp fuel_thm.dat --append_nox", fixtureLib());
-  EXPECT_EQ(run.exitCode, 1) << run.out;
-  EXPECT_NE(run.out.find("Error writing fuel_thm.dat: it is the input file fuel_thm.dat.\n"),
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("Error writing fuel_thm.dat: it is the input file fuel_thm.dat.\n"),
             std::string::npos)
-      << run.out;
+      << run.output;
   EXPECT_EQ(readFile(same + "/fuel_thm.dat"), readFile(same + "/user_thm.dat"));
   EXPECT_FALSE(fs::exists(same + "/fuel_rxn.inp"));
 }
@@ -78,10 +80,11 @@ TEST(MechwriteRun, WrongCommandLinesPrintTheUsage) {
                            "a_rln.inp t.dat -l x", "a_rln.inp t.dat -l-l", "a_rln.inp t.dat -l -l",
                            "a_rln.inp t.dat --no_append --append_nox",
                            "a_rln.inp t.dat -l --no_append x"}) {
-    std::string dir = scratchDir("usage");
-    programRun run = runMechwriteIn(dir, args, fixtureLib());
+    scratchDir dirFolder;
+    std::string dir = dirFolder.path();
+    programResult run = runMechwriteIn(dir, args, fixtureLib());
     EXPECT_EQ(run.exitCode, 1) << args;
-    EXPECT_EQ(run.out,
+    EXPECT_EQ(run.output,
               startup(fixtureLib()) + "11 rate macros loaded from [rxn_macr.dat]\n" + usageText)
         << args;
     EXPECT_TRUE(fs::is_empty(dir)) << args;
@@ -99,13 +102,14 @@ TEST(MechwriteRun, BaseNameAndOutputFolder) {
                         {"ab", "ab"},
                         {"_rln.inp", ""}};
   for (const Case& c : cases) {
-    std::string dir = scratchDir("base");
+    scratchDir dirFolder;
+    std::string dir = dirFolder.path();
     fs::create_directories(dir + "/runs");
     writeFile(dir + "/" + c.rxnin, "");
     writeFile(dir + "/empty.dat", "");
-    programRun run =
+    programResult run =
         runMechwriteIn(dir, std::string("'") + c.rxnin + "' empty.dat --no_append", fixtureLib());
-    EXPECT_EQ(run.exitCode, 0) << c.rxnin << run.out;
+    EXPECT_EQ(run.exitCode, 0) << c.rxnin << run.output;
     EXPECT_EQ(readFile(dir + "/" + c.base + "_rxn.inp"), "reactions      cal/mole  moles\nend\n")
         << c.rxnin;
     EXPECT_TRUE(fileExists(dir + "/" + c.base + "_spc.inp")) << c.rxnin;
@@ -113,11 +117,12 @@ TEST(MechwriteRun, BaseNameAndOutputFolder) {
 }
 
 TEST(MechwriteRun, OptionsChooseAppendedFilesAndCase) {
-  std::string dir = preparedDir("options");
+  scratchDir dirFolder;
+  std::string dir = preparedDir(dirFolder);
   fs::remove(dir + "/fuel_fue.log");
   writeFile(dir + "/fuel_rln.inp", " C2H6 OH = C2H5 H2O $ Habs/by-OH/p 0 6 Y");
-  programRun run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat -l--no_append", fixtureLib());
-  ASSERT_EQ(run.exitCode, 0) << run.out;
+  programResult run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat -l--no_append", fixtureLib());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
   std::string rxn = readFile(dir + "/fuel_rxn.inp");
   EXPECT_EQ(rxn.find("H+O2"), std::string::npos);
   EXPECT_TRUE(endsWith(rxn, "\nend\n"));
@@ -132,18 +137,18 @@ TEST(MechwriteRun, OptionsChooseAppendedFilesAndCase) {
   // The combined option as two words, in either order, is the glued one.
   for (const char* words : {"-l --no_append", "--no_append -l"}) {
     run = runMechwriteIn(dir, std::string("fuel_rln.inp user_thm.dat ") + words, fixtureLib());
-    ASSERT_EQ(run.exitCode, 0) << words << "\n" << run.out;
+    ASSERT_EQ(run.exitCode, 0) << words << "\n" << run.output;
     EXPECT_EQ(readFile(dir + "/fuel_rxn.inp"), rxn) << words;
     EXPECT_EQ(readFile(dir + "/fuel_spc.inp"), spc) << words;
     EXPECT_EQ(readFile(dir + "/fuel_thm.dat"), thm) << words;
   }
   run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat --append_nox -l", fixtureLib());
-  ASSERT_EQ(run.exitCode, 0) << run.out;
+  ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(readFile(dir + "/fuel_rxn.inp").find("NO+HO2"), std::string::npos);
   EXPECT_NE(readFile(dir + "/fuel_spc.inp").find(" h c n o ar\n"), std::string::npos);
 
   run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", fixtureLib());
-  ASSERT_EQ(run.exitCode, 0) << run.out;
+  ASSERT_EQ(run.exitCode, 0) << run.output;
   rxn = readFile(dir + "/fuel_rxn.inp");
   EXPECT_NE(rxn.find("H+O2<=>O+OH"), std::string::npos);
   EXPECT_EQ(rxn.find("NO+HO2"), std::string::npos);
@@ -153,20 +158,21 @@ TEST(MechwriteRun, OptionsChooseAppendedFilesAndCase) {
 }
 
 TEST(MechwriteRun, ReactionFileLines) {
-  std::string dir = preparedDir("lines");
+  scratchDir dirFolder;
+  std::string dir = preparedDir(dirFolder);
   // A tab joins two names; it is no separator.
   writeFile(dir + "/fuel_rln.inp", " C2H6\tOH = C2H5 H2O $ Habs/by-OH/p 0 6 Y\n");
-  programRun run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", fixtureLib());
+  programResult run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", fixtureLib());
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.out.find(" Unknown reactant [C2H6OH]. (fuel_rln.inp, line 1)\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.output.find(" Unknown reactant [C2H6OH]. (fuel_rln.inp, line 1)\n"), std::string::npos) << run.output;
 
   // A last line without a line end is read; a last line of a carriage return ends the file.
   writeFile(dir + "/fuel_rln.inp", "! c\r\n C2H6 OH = C2H5 H2O $ Habs/by-OH/p 0 6 Y\n\r");
   run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat --no_append", fixtureLib());
-  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(run.exitCode, 0) << run.output;
   writeFile(dir + "/fuel_rln.inp", " C2H6 OH = C2H5 H2O $ Habs/by-OH/p 0 6 Y");
   run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat --no_append", fixtureLib());
-  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(readFile(dir + "/fuel_rxn.inp")
                 .rfind("reactions      cal/mole  moles\n C2H6+OH=C2H5+H2O ", 0),
             0u);
@@ -176,15 +182,16 @@ TEST(MechwriteRun, FailuresAndWhatTheyLeave) {
   // The second reaction line is rejected: no reaction section is left behind
   // (a partial one would pass for a mechanism), and the species and thermo
   // files of an earlier run are not touched.
-  std::string dir = preparedDir("reject");
+  scratchDir dirFolder;
+  std::string dir = preparedDir(dirFolder);
   writeFile(dir + "/fuel_rln.inp",
             " C2H6 OH = C2H5 H2O $ Habs/by-OH/p 0 6 Y\n C2H6 OH = C2H5 H2 $ Habs/by-OH/p 0 6 Y\n");
   writeFile(dir + "/fuel_spc.inp", "old");
   writeFile(dir + "/fuel_thm.dat", "old");
-  programRun run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", fixtureLib());
+  programResult run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", fixtureLib());
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_TRUE(endsWith(run.out, "\n Wrong Stoichiometry. (fuel_rln.inp, line 2)\nIncomplete fuel_rxn.inp removed.\n"))
-      << run.out;
+  EXPECT_TRUE(endsWith(run.output, "\n Wrong Stoichiometry. (fuel_rln.inp, line 2)\nIncomplete fuel_rxn.inp removed.\n"))
+      << run.output;
   EXPECT_FALSE(fs::exists(dir + "/fuel_rxn.inp"));
   EXPECT_EQ(readFile(dir + "/fuel_spc.inp"), "old");
   EXPECT_EQ(readFile(dir + "/fuel_thm.dat"), "old");
@@ -194,38 +201,41 @@ TEST(MechwriteRun, FailuresAndWhatTheyLeave) {
   fs::create_directory(dir + "/folder_rln.inp");
   run = runMechwriteIn(dir, "folder_rln.inp user_thm.dat", fixtureLib());
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_TRUE(endsWith(run.out,
+  EXPECT_TRUE(endsWith(run.output,
                        "\nError reading folder_rln.inp.\nIncomplete folder_rxn.inp removed.\n"))
-      << run.out;
+      << run.output;
   run = runMechwriteIn(dir, "gone_rln.inp user_thm.dat", fixtureLib());
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_TRUE(endsWith(run.out, "\nError reading gone_rln.inp.\nIncomplete gone_rxn.inp removed.\n"))
-      << run.out;
+  EXPECT_TRUE(endsWith(run.output, "\nError reading gone_rln.inp.\nIncomplete gone_rxn.inp removed.\n"))
+      << run.output;
   EXPECT_FALSE(fs::exists(dir + "/gone_rxn.inp"));
 
   // Outputs that cannot be written (here: folders of their names) are found
   // before any output is written, and named.
   for (const char* blocked : {"fuel_rxn.inp", "fuel_spc.inp", "fuel_thm.dat", "fuel_rat.log"}) {
-    std::string d = preparedDir("blocked");
+    scratchDir dFolder;
+    std::string d = preparedDir(dFolder);
     fs::create_directory(d + "/" + blocked);
     run = runMechwriteIn(d, "fuel_rln.inp user_thm.dat", fixtureLib());
     EXPECT_EQ(run.exitCode, 1) << blocked;
-    EXPECT_TRUE(endsWith(run.out, std::string("\nError writing ") + blocked + ": it is a folder.\n"))
-        << run.out;
+    EXPECT_TRUE(endsWith(run.output, std::string("\nError writing ") + blocked + ": it is a folder.\n"))
+        << run.output;
     for (const char* output : {"fuel_rxn.inp", "fuel_spc.inp", "fuel_thm.dat", "fuel_rat.log"})
       EXPECT_TRUE(std::string(output) == blocked || !fs::exists(d + "/" + output)) << output;
   }
 }
 
 TEST(MechwriteRun, LibraryAndFitFailures) {
-  std::string dir = preparedDir("macros");
+  scratchDir dirFolder;
+  std::string dir = preparedDir(dirFolder);
   writeFile(dir + "/fuel_rln.inp", " C2H6 OH = C2H5 H2O $ Habs/by-OH/p 0 6 Y\n");
 
-  std::string noMacros = libCopy("nomacros");
+  scratchDir noMacrosFolder;
+  std::string noMacros = libCopy(noMacrosFolder);
   fs::remove(noMacros + "/rxn_macr.dat");
-  programRun run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", noMacros);
+  programResult run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", noMacros);
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.out.substr(run.out.find("Error")),
+  EXPECT_EQ(run.output.substr(run.output.find("Error")),
             "Error reading reaction macro table.\n  file [" + noMacros +
                 "/rxn_macr.dat]; BRALO_LIB names the library folder.\n"
                 "16 thermodata loaded from [bas_thrm.dat]\n"
@@ -236,47 +246,49 @@ TEST(MechwriteRun, LibraryAndFitFailures) {
 
   // A library thermo file that cannot be read adds nothing and the run goes
   // on; the NOx reactions then name species without thermo data: refused.
-  std::string noThermo = libCopy("nothermo");
+  scratchDir noThermoFolder;
+  std::string noThermo = libCopy(noThermoFolder);
   fs::remove(noThermo + "/nox_thrm.dat");
   writeFile(dir + "/fuel_rln.inp", " C2H6 = C2H5 H $ Rv/Dcmp/.CC-H 0 1 N\n");
   run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", noThermo);
-  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(run.exitCode, 0) << run.output;
   run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat --append_nox", noThermo);
-  EXPECT_EQ(run.exitCode, 1) << run.out;
-  EXPECT_EQ(run.out.find("nox_thrm"), std::string::npos);
-  EXPECT_NE(run.out.find("/nox_rxns.inp, line 2: unknown species [NO].\n"), std::string::npos)
-      << run.out;
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_EQ(run.output.find("nox_thrm"), std::string::npos);
+  EXPECT_NE(run.output.find("/nox_rxns.inp, line 2: unknown species [NO].\n"), std::string::npos)
+      << run.output;
   EXPECT_EQ(readFile(dir + "/fuel_spc.inp").find("NO2"), std::string::npos);
   const std::string spcBefore = readFile(dir + "/fuel_spc.inp");
   const std::string rxnBefore = readFile(dir + "/fuel_rxn.inp");
   writeFile(dir + "/fuel_rln.inp", " C2H6 OH = C2H5 H2O $ Habs/by-OH/p 0 6 Y\n");
 
-  std::string zero = libCopy("zero");
+  scratchDir zeroFolder;
+  std::string zero = libCopy(zeroFolder);
   writeFile(zero + "/rxn_macr.dat", "Habs/by-OH/p 0 0 0\n");
   run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", zero);
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_TRUE(endsWith(run.out, "\n Numerical error in fitting kr. reaction [C2H6+OH=C2H5+H2O] (fuel_rln.inp, line 1)\n"
+  EXPECT_TRUE(endsWith(run.output, "\n Numerical error in fitting kr. reaction [C2H6+OH=C2H5+H2O] (fuel_rln.inp, line 1)\n"
                                "Incomplete fuel_rxn.inp removed.\n"))
-      << run.out;
+      << run.output;
   EXPECT_EQ(readFile(dir + "/fuel_rxn.inp"), rxnBefore);  // a failed run leaves it as it was
 
   // Species of the base mechanism alone need no user file until the species are written.
   writeFile(dir + "/fuel_rln.inp", " CH4 H = CH3 H2 $ Habs/by-H/p 0 4 Y\n");
   run = runMechwriteIn(dir, "fuel_rln.inp missing.dat", fixtureLib());
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_TRUE(endsWith(run.out, "\n Error reading missing.dat.\n")) << run.out;
-  EXPECT_NE(run.out.find("\nWARNING thermo file [missing.dat] could not be read.\n"),
+  EXPECT_TRUE(endsWith(run.output, "\n Error reading missing.dat.\n")) << run.output;
+  EXPECT_NE(run.output.find("\nWARNING thermo file [missing.dat] could not be read.\n"),
             std::string::npos)
-      << run.out;
+      << run.output;
 
   // A misspelt thermo file: the warning names it before the reaction that
   // needs its species fails, and no reaction section is left.
   writeFile(dir + "/fuel_rln.inp", " C2H6 OH = C2H5 H2O $ Habs/by-OH/p 0 6 Y\n");
   run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dta", fixtureLib());
   EXPECT_EQ(run.exitCode, 1);
-  const std::size_t warning = run.out.find("WARNING thermo file [user_thm.dta] could not be read.\n");
-  ASSERT_NE(warning, std::string::npos) << run.out;
-  EXPECT_LT(warning, run.out.find(" Unknown reactant"));
+  const std::size_t warning = run.output.find("WARNING thermo file [user_thm.dta] could not be read.\n");
+  ASSERT_NE(warning, std::string::npos) << run.output;
+  EXPECT_LT(warning, run.output.find(" Unknown reactant"));
   EXPECT_EQ(readFile(dir + "/fuel_rxn.inp"), rxnBefore);  // a failed run leaves it as it was
   // The species file of the last run that succeeded is left as it was.
   EXPECT_EQ(readFile(dir + "/fuel_spc.inp"), spcBefore);
@@ -291,14 +303,15 @@ TEST(MechwriteRun, RefusesAnOutputLinkedToAnInput) {
   } cases[] = {{"fuel_rxn.inp", "fuel_rln.inp"}, {"fuel_spc.inp", "fuel_fue.log"},
                {"fuel_thm.dat", "fuel_rln.inp"}, {"fuel_rat.log", "fuel_rln.inp"}};
   for (const auto& c : cases) {
-    std::string dir = preparedDir("linked");
+    scratchDir dirFolder;
+    std::string dir = preparedDir(dirFolder);
     const std::string before = readFile(dir + "/" + c.input);
     fs::create_symlink(dir + "/" + c.input, dir + "/" + c.output);
-    programRun run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", fixtureLib());
+    programResult run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", fixtureLib());
     EXPECT_EQ(run.exitCode, 1) << c.output;
-    EXPECT_TRUE(endsWith(run.out, std::string("\nError writing ") + c.output +
+    EXPECT_TRUE(endsWith(run.output, std::string("\nError writing ") + c.output +
                                       ": it is the input file " + c.input + ".\n"))
-        << run.out;
+        << run.output;
     EXPECT_EQ(readFile(dir + "/" + c.input), before) << c.output;
   }
 
@@ -314,19 +327,21 @@ TEST(MechwriteRun, RefusesAnOutputLinkedToAnInput) {
                                       {"fuel_spc.inp", "rxn_macr.dat", false},
                                       {"fuel_spc.inp", "nox_rxns.inp", true}};
   for (const libraryCase& c : libraryCases) {
-    std::string dir = preparedDir("library");
-    std::string lib = libCopy("library");
+    scratchDir dirFolder;
+    std::string dir = preparedDir(dirFolder);
+    scratchDir libFolder;
+    std::string lib = libCopy(libFolder);
     const std::string file = lib + "/" + c.libraryFile;
     const std::string before = readFile(file);
     if (c.hardLink)
       fs::create_hard_link(file, dir + "/" + c.output);
     else
       fs::create_symlink(file, dir + "/" + c.output);
-    programRun run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat --append_nox", lib);
+    programResult run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat --append_nox", lib);
     EXPECT_EQ(run.exitCode, 1) << c.libraryFile;
-    EXPECT_TRUE(endsWith(run.out, std::string("\nError writing ") + c.output +
+    EXPECT_TRUE(endsWith(run.output, std::string("\nError writing ") + c.output +
                                       ": it is the input file " + file + ".\n"))
-        << run.out;
+        << run.output;
     EXPECT_EQ(readFile(file), before) << c.libraryFile;
   }
 }
@@ -374,8 +389,10 @@ TEST(MechwriteRun, NumbersAndBaseMechanismLinesAreCheckedWhole) {
       {"lib/bas_rxns.inp", "O+H2=H+OH", "O+H2=H+O2", "4: the elements of the two sides differ.\n"},
   };
   for (const badCase& c : cases) {
-    std::string dir = preparedDir("numbers");
-    std::string lib = libCopy("numbers");
+    scratchDir dirFolder;
+    std::string dir = preparedDir(dirFolder);
+    scratchDir libFolder;
+    std::string lib = libCopy(libFolder);
     const std::string name = c.file;
     const std::string path =
         name.compare(0, 4, "lib/") == 0 ? lib + "/" + name.substr(4) : dir + "/" + name;
@@ -385,11 +402,11 @@ TEST(MechwriteRun, NumbersAndBaseMechanismLinesAreCheckedWhole) {
     text.replace(at, c.from.size(), c.to);
     writeFile(path, text);
     writeFile(dir + "/fuel_spc.inp", "earlier\n");
-    programRun run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", lib);
-    EXPECT_EQ(run.exitCode, 1) << c.to << "\n" << run.out;
+    programResult run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", lib);
+    EXPECT_EQ(run.exitCode, 1) << c.to << "\n" << run.output;
     const std::string shown = name.compare(0, 4, "lib/") == 0 ? path : name;
-    EXPECT_NE(run.out.find(shown), std::string::npos) << c.to << "\n" << run.out;
-    EXPECT_NE(run.out.find(c.message), std::string::npos) << c.to << "\n" << run.out;
+    EXPECT_NE(run.output.find(shown), std::string::npos) << c.to << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.to << "\n" << run.output;
     EXPECT_EQ(readFile(path), text) << c.to;
     EXPECT_FALSE(fs::exists(dir + "/fuel_rxn.inp")) << c.to;
     EXPECT_FALSE(fs::exists(dir + "/fuel_thm.dat")) << c.to;
@@ -402,7 +419,8 @@ TEST(MechwriteRun, NumbersAndBaseMechanismLinesAreCheckedWhole) {
 // before, earlier outputs as they were and no temporary file.
 TEST(MechwriteRun, AnInterruptedRunLeavesEarlierOutputsAsTheyWere) {
   for (int signalNumber : {SIGINT, SIGTERM}) {
-    std::string dir = preparedDir("interrupt");
+    scratchDir dirFolder;
+    std::string dir = preparedDir(dirFolder);
     fs::remove(dir + "/fuel_rln.inp");
     ASSERT_EQ(mkfifo((dir + "/fuel_rln.inp").c_str(), 0600), 0);
     writeFile(dir + "/fuel_spc.inp", "earlier species\n");
@@ -429,37 +447,39 @@ TEST(MechwriteRun, DuplicatesFollowChemkinRules) {
   // An irreversible reaction and its irreversible reverse are two reactions;
   // so are a fall-off and a plain form of one reaction. A reaction of the
   // base mechanism is written once, with its own rate.
-  std::string dir = preparedDir("duplicates");
+  scratchDir dirFolder;
+  std::string dir = preparedDir(dirFolder);
   writeFile(dir + "/fuel_rln.inp",
             " C2H6 OH = C2H5 H2O $ Habs/by-OH/p 0 6 N\n"
             " C2H5 H2O = C2H6 OH $ Habs/by-OH/s 0 1 N\n"
             " C2H5 O2 = C2H5OO $ Troe/Rcmb/R/O2/p 0 1 Y 0 10 -6.5 595 0.32 50 50000 10000\n"
             " C2H5 O2 = C2H5OO $ Elim/HO2/RO2/pp 0 1 N\n"
             " CH4 OH = CH3 H2O $ Habs/by-OH/s 0 4 N\n");
-  programRun run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", fixtureLib());
-  EXPECT_EQ(run.exitCode, 0) << run.out;
+  programResult run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", fixtureLib());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
   const std::string rxn = readFile(dir + "/fuel_rxn.inp");
   for (const char* equation : {" C2H6+OH=>C2H5+H2O ", " C2H5+H2O=>C2H6+OH ",
                                " C2H5+O2(+M)=C2H5OO(+M) ", " C2H5+O2=>C2H5OO "})
     EXPECT_NE(rxn.find(equation), std::string::npos) << equation << "\n" << rxn;
   EXPECT_EQ(rxn.find("DUPLICATE\n C"), std::string::npos) << rxn;
-  EXPECT_TRUE(endsWith(run.out, "WARNING duplicate reaction [CH4+OH=>CH3+H2O] not written.\n"))
-      << run.out;
+  EXPECT_TRUE(endsWith(run.output, "WARNING duplicate reaction [CH4+OH=>CH3+H2O] not written.\n"))
+      << run.output;
 }
 
 TEST(MechwriteRun, ReverseRatesAboveCollisionRatesAreNotWritten) {
   // OH + C2H5O recombining at 1e16 cm3/(mol s) near 300 K is no physical
   // rate: the reaction is written one-way with a warning naming it; a
   // reverse rate below the limit keeps its reaction reversible.
-  std::string dir = preparedDir("collision");
+  scratchDir dirFolder;
+  std::string dir = preparedDir(dirFolder);
   writeFile(dir + "/fuel_rln.inp",
             " C2H5OOH = C2H5O OH $ Dcmp/RO-OH 0 1 Y\n C2H6 OH = C2H5 H2O $ Habs/by-OH/p 0 6 Y\n");
-  programRun run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", fixtureLib());
-  EXPECT_EQ(run.exitCode, 0) << run.out;
-  EXPECT_NE(run.out.find("WARNING reverse rate of [C2H5OOH=C2H5O+OH] 1.45e+16 at 300 K is above "
+  programResult run = runMechwriteIn(dir, "fuel_rln.inp user_thm.dat", fixtureLib());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("WARNING reverse rate of [C2H5OOH=C2H5O+OH] 1.45e+16 at 300 K is above "
                          "the collision limit: written irreversible.\n"),
             std::string::npos)
-      << run.out;
+      << run.output;
   const std::string rxn = readFile(dir + "/fuel_rxn.inp");
   EXPECT_NE(rxn.find(" C2H5OOH=>C2H5O+OH                                1.500e+16   0.000   42000.0"
                      " ! Dcmp/RO-OH x1\n C2H6+OH=C2H5+H2O "),

@@ -1,5 +1,6 @@
-// Helpers of the mechwrite tests: scratch folders, whole-file reads and
-// runs of the mechwrite program.
+// Helpers of the mechwrite tests: fixtures, runs of the mechwrite program and
+// the base of the reaction-record tests (files, scratch folders and the program
+// runner itself come from tests/common).
 #ifndef BRALO_TESTS_MECHWRITE_TEST_SUPPORT_H
 #define BRALO_TESTS_MECHWRITE_TEST_SUPPORT_H
 
@@ -12,23 +13,16 @@
 #include "mechwrite/rate_macros.h"
 #include "mechwrite/reaction_parser.h"
 #include "mechwrite/thermo_table.h"
+#include "tests/common/program_run.h"
 
-/// A fresh empty folder under the system's temporary folder.
-std::string scratchDir(const std::string& tag);
-std::string readFile(const std::string& path);
-void writeFile(const std::string& path, const std::string& text);
-bool fileExists(const std::string& path);
 /// True when the text ends with the tail.
 bool endsWith(const std::string& text, const std::string& tail);
 /// The fixture file path tests/fixtures/mechwrite/<name>.
 std::string fixture(const std::string& name);
 
-struct programRun {
-  int exitCode = -1;
-  std::string out;  ///< standard output and standard error together
-};
-/// Runs mechwrite in the folder with the arguments (already quoted) and BRALO_LIB.
-programRun runMechwriteIn(const std::string& dir, const std::string& args, const std::string& lib);
+/// Runs mechwrite in the folder with the arguments (already quoted, as on a
+/// command line) and BRALO_LIB.
+programResult runMechwriteIn(const std::string& dir, const std::string& args, const std::string& lib);
 
 /// Base of the tests on one reaction record: a thermo table, an empty macro
 /// table (its load message kept off the test output) and the printed output

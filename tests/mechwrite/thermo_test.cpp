@@ -31,7 +31,8 @@ std::array<std::string, 4> recordLines(const std::string& text) {
 
 // Loads text as a user thermo file; the output of the load in `out`.
 int loadTable(const std::string& text, thermoTable& table, std::string& out) {
-  std::string path = scratchDir("thermo") + "/thm.dat";
+  scratchDir pathFolder;
+  std::string path = pathFolder.file("thm.dat");
   writeFile(path, text);
   table.reset();
   testing::internal::CaptureStdout();

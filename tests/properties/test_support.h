@@ -1,5 +1,5 @@
-// Helpers shared by the species-property tests: output capture, scratch
-// library folders and molecules built by hand.
+// Helpers shared by the species-property tests: scratch library folders and
+// molecules built by hand (the shipped tables come from tests/common).
 #ifndef BRALO_TESTS_PROPERTIES_TEST_SUPPORT_H
 #define BRALO_TESTS_PROPERTIES_TEST_SUPPORT_H
 
@@ -19,64 +19,27 @@
 #include "properties/type_library.h"
 
 #include "tests/common/capture_stdout.h"
+#include "tests/common/scratch_dir.h"
+#include "tests/common/shipped_library.h"
+#include "tests/common/test_files.h"
 
 
-/// A scratch library folder, removed with its files at the end of the test.
+/// A scratch folder as a library path, removed with its files at the end of the test.
 class scratchLib {
  public:
   scratchLib() {
-    char pattern[] = "/tmp/bralo_props_XXXXXX";
-    const char* made = mkdtemp(pattern);
-    dir_ = made ? made : "/tmp";
-    setenv("BRALO_PROPS_TEST_LIB", dir_.c_str(), 1);
+    setenv("BRALO_PROPS_TEST_LIB", dir_.path().c_str(), 1);
     path_.setFromEnv("BRALO_PROPS_TEST_LIB");
   }
-  ~scratchLib() {
-    std::string command = "rm -rf '" + dir_ + "'";
-    if (dir_ != "/tmp" && std::system(command.c_str()) != 0) std::cerr << "cannot remove " << dir_;
-  }
   /// Writes a file of the folder with exactly the given bytes.
-  void write(const std::string& name, const std::string& text) const {
-    std::ofstream(dir_ + "/" + name, std::ios::binary) << text;
-  }
+  void write(const std::string& name, const std::string& text) const { writeFile(dir_.file(name), text); }
   const libPath& path() const { return path_; }
-  const std::string& dir() const { return dir_; }
+  const std::string& dir() const { return dir_.path(); }
 
  private:
-  std::string dir_;
+  scratchDir dir_;
   libPath path_;
 };
-
-/// The library folder shipped with the sources.
-inline const libPath& shippedLibPath() {
-  static const libPath path = [] {
-    setenv("BRALO_PROPS_SHIPPED_LIB", BRALO_LIB_DIR, 1);
-    libPath p;
-    p.setFromEnv("BRALO_PROPS_SHIPPED_LIB");
-    return p;
-  }();
-  return path;
-}
-
-/// The shipped group tables, loaded once.
-inline const groupLibrary& shippedGroups() {
-  static const groupLibrary library = [] {
-    groupLibrary g;
-    captureStdout([&] { g.load("grp_main.dat", "grp_cyc.dat", "grp_rad.dat", shippedLibPath()); });
-    return g;
-  }();
-  return library;
-}
-
-/// The shipped type library, loaded once.
-inline const typeLibrary& shippedTypes() {
-  static const typeLibrary library = [] {
-    typeLibrary t;
-    captureStdout([&] { t.read("typ_mol.dat", shippedLibPath()); });
-    return t;
-  }();
-  return library;
-}
 
 /// A molecule read from line notation, canonicalised unless asked not to.
 inline molecule fromSMILES(const std::string& text, bool canonical = true) {

@@ -34,18 +34,6 @@ bool isRateMacro(const std::string& label) {
   return true;
 }
 
-const groupLibrary& shippedGroups() {
-  static const groupLibrary* groups = nullptr;
-  if (groups == nullptr) captureStdout([] { groups = new groupLibrary(); });
-  return *groups;
-}
-
-const typeLibrary& shippedTypes() {
-  static const typeLibrary* types = nullptr;
-  if (types == nullptr) captureStdout([] { types = new typeLibrary(); });
-  return *types;
-}
-
 molecule canonical(const std::string& smiles, const std::string& name) {
   molecule m;
   if (m.setBySMILES(smiles, shippedGroups(), shippedTypes()) != 0 || m.makeUnique() != 0)

@@ -19,7 +19,8 @@
 #include "generator/site_library.h"
 #include "generator/species_store.h"
 #include "generator/tune_library.h"
-#include "program_run.h"
+#include "tests/common/program_run.h"
+#include "tests/common/shipped_library.h"
 #include "properties/groups.h"
 #include "properties/type_library.h"
 
@@ -31,10 +32,6 @@ namespace rxtest {
 /// True when the label names a macro of the shipped rxn_macr.dat, or (a
 /// label ending in "]") every term of a sum "[A]+c[B]" does.
 bool isRateMacro(const std::string& label);
-
-/// The group and type libraries of the shipped library folder, loaded once.
-const groupLibrary& shippedGroups();
-const typeLibrary& shippedTypes();
 
 /// A canonical molecule from line notation, named `name` (its base name when empty).
 molecule canonical(const std::string& smiles, const std::string& name = "");

@@ -6,29 +6,6 @@
 
 #include "../core/molecule_test_support.h"
 
-namespace {
-
-// The libraries read the folder named by BRALO_LIB when they are built.
-void useShippedLib() { setenv("BRALO_LIB", BRALO_LIB_DIR, 1); }
-
-}  // namespace
-
-const groupLibrary& shippedGroups() {
-  static const groupLibrary groups = [] {
-    useShippedLib();
-    return groupLibrary();
-  }();
-  return groups;
-}
-
-const typeLibrary& shippedTypes() {
-  static const typeLibrary types = [] {
-    useShippedLib();
-    return typeLibrary();
-  }();
-  return types;
-}
-
 molecule canonicalOf(const std::string& smiles, const std::string& name) {
   molecule m;
   m.set(structureOf(smiles), name);
@@ -61,23 +38,6 @@ std::vector<molecule> readRecords(const std::string& text) {
   molecule m;
   while (m.read(in) == 0) list.push_back(m);
   return list;
-}
-
-toolRun runTool(const std::string& program, const std::vector<std::string>& args,
-                const std::string& workDir, const std::string& libDir) {
-  // The shell sends standard error to a file of its own; runProgram captures
-  // standard output.
-  std::string errFile = workDir + ".stderr";
-  std::vector<std::string> shellArgs = {"-c", "\"$0\" \"$@\" 2>\"$STDERR_FILE\"", program};
-  shellArgs.insert(shellArgs.end(), args.begin(), args.end());
-  setenv("STDERR_FILE", errFile.c_str(), 1);
-  programResult result = runProgram("/bin/sh", shellArgs, workDir, libDir.c_str());
-  toolRun run;
-  run.exitCode = result.exitCode;
-  run.out = result.output;
-  run.err = readFile(errFile);
-  std::remove(errFile.c_str());
-  return run;
 }
 
 std::string afterBanner(const std::string& console, const std::string& program) {

@@ -8,15 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "../thermo_tools/program_run.h"
+#include "tests/common/program_run.h"
+#include "tests/common/shipped_library.h"
 #include "core/molecule.h"
 #include "properties/groups.h"
 #include "properties/type_library.h"
-
-/// The group library of the shipped library folder, loaded once.
-const groupLibrary& shippedGroups();
-/// The type library of the shipped library folder, loaded once.
-const typeLibrary& shippedTypes();
 
 /// The canonical molecule of a line notation, under the given name.
 molecule canonicalOf(const std::string& smiles, const std::string& name);
@@ -31,15 +27,13 @@ std::string listingOf(molecule m);
 std::vector<molecule> readRecords(const std::string& text);
 
 /// Output of a program run, the two console streams apart.
-struct toolRun {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
+using toolRun = programStreams;
 
 /// Runs the program with the shipped library folder (or `libDir`) in `workDir`.
-toolRun runTool(const std::string& program, const std::vector<std::string>& args,
-                const std::string& workDir, const std::string& libDir = BRALO_LIB_DIR);
+inline toolRun runTool(const std::string& program, const std::vector<std::string>& args,
+                       const std::string& workDir, const std::string& libDir = BRALO_LIB_DIR) {
+  return runProgramApart(program, args, workDir, libDir.c_str());
+}
 
 /// The console after the run banner, which must follow the startup lines.
 std::string afterBanner(const std::string& console, const std::string& program);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "../properties/test_support.h"
-#include "program_run.h"
+#include "tests/common/program_run.h"
 
 extern const char braloVersionText[] = "BRALO rev. 2023.04.20";
 

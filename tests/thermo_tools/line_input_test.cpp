@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "program_run.h"
+#include "tests/common/program_run.h"
 
 namespace {
 

@@ -1,13 +1,9 @@
-#include "program_run.h"
+#include "tests/common/program_run.h"
 
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 
 namespace {
 
@@ -18,17 +14,6 @@ std::string shellQuote(const std::string& text) {
 }
 
 }  // namespace
-
-scratchDir::scratchDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "bralo_thermo_XXXXXX").string();
-  if (!mkdtemp(&pattern[0])) throw std::runtime_error("cannot make a scratch folder");
-  path_ = pattern;
-}
-
-scratchDir::~scratchDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
 
 programResult runProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::string& workDir, const char* libDir) {
@@ -48,22 +33,19 @@ programResult runProgram(const std::string& program, const std::vector<std::stri
   return result;
 }
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writeFile(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-}
-
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
-  return lines;
+programStreams runProgramApart(const std::string& program, const std::vector<std::string>& args,
+                               const std::string& workDir, const char* libDir) {
+  // The shell sends standard error to a file of its own; runProgram captures
+  // standard output.
+  scratchDir errDir;
+  std::string errFile = errDir.file("stderr");
+  std::vector<std::string> shellArgs = {"-c", "\"$0\" \"$@\" 2>\"$STDERR_FILE\"", program};
+  shellArgs.insert(shellArgs.end(), args.begin(), args.end());
+  setenv("STDERR_FILE", errFile.c_str(), 1);
+  programResult result = runProgram("/bin/sh", shellArgs, workDir, libDir);
+  programStreams run;
+  run.exitCode = result.exitCode;
+  run.out = result.output;
+  run.err = readFile(errFile);
+  return run;
 }

@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""The generated files of lib/ are their generators' output, and the check
+that says so catches a hand edit; the rule tables refuse rows without a
+source or with a figure that is not one.
+
+Run: python3 tests/lib/test_generated_lib.py MAKE_MOL_MAIN MAKE_RXN_SITE
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+TOOLS = os.path.join(ROOT, "tools")
+sys.path.insert(0, TOOLS)
+
+import make_lib  # noqa: E402
+import rule_tables as rt  # noqa: E402
+
+EXES = []
+
+
+def check(lib):
+    return subprocess.run([sys.executable, os.path.join(TOOLS, "make_lib.py"), "--check",
+                           "--make-mol-main", EXES[0], "--make-rxn-site", EXES[1], lib],
+                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, universal_newlines=True)
+
+
+class GeneratedLibrary(unittest.TestCase):
+    def test_shipped_files_are_their_generators_output(self):
+        result = check(os.path.join(ROOT, "lib"))
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertIn("%d generated files checked, 0 differ" % len(make_lib.generated_files()), result.stdout)
+
+    def test_a_hand_edit_of_any_generated_file_is_found(self):
+        # One edit per kind of generator: a rate figure, a pasted tuning
+        # figure, a group value, a group name list, a base-mechanism rate.
+        edits = {"rxn_macr.dat": ("5.270E+09", "5.271E+09"),
+                 "rxn_tune.dat": ("79.71", "79.70"),
+                 "gav_main.dat": ("-10.20", "-10.21"),
+                 "grp_main.dat": ("[C/C/H3]", "[C/C/H3X]"),
+                 "bas_rxns.inp": ("REACTIONS", "REACTIONS "),
+                 "mol_main.dat": ("\n", "\n\n")}
+        with tempfile.TemporaryDirectory() as scratch:
+            lib = os.path.join(scratch, "lib")
+            shutil.copytree(os.path.join(ROOT, "lib"), lib)
+            for name, (old, new) in edits.items():
+                with open(os.path.join(lib, name), encoding="latin-1") as f:
+                    text = f.read()
+                self.assertIn(old, text, name)
+                with open(os.path.join(lib, name), "w", encoding="latin-1", newline="") as f:
+                    f.write(text.replace(old, new, 1))
+            result = check(lib)
+        self.assertEqual(result.returncode, 1, result.stdout)
+        for name in edits:
+            self.assertIn(name + " differs", result.stdout)
+        self.assertIn("%d differ" % len(edits), result.stdout)
+
+    def test_every_generated_file_has_one_generator(self):
+        names = make_lib.generated_files()
+        self.assertEqual(len(names), len(set(names)))
+        shipped = set(os.listdir(os.path.join(ROOT, "lib")))
+        self.assertEqual(shipped, set(names) | set(make_lib.HAND_WRITTEN))
+
+
+class RuleTables(unittest.TestCase):
+    def write_table(self, folder, row):
+        path = os.path.join(folder, "t.tsv")
+        with open(path, "w") as f:
+            f.write("[b]\n! note\n" + "\t".join(rt.RULE_COLUMNS) + "\n" + "\t".join(row) + "\n")
+        return path
+
+    def test_rows_are_checked(self):
+        refs = rt.references()
+        params = rt.parameters(refs)
+        good = ["Rcmb/X", "2.0e14 / 2", "0", "0", "path", "-", "Curran2002", "evaluated", "-", "-"]
+        bad = {"unknown source": dict(zip(rt.RULE_COLUMNS, good), source="Nobody1900"),
+               "estimate without reason": dict(zip(rt.RULE_COLUMNS, good), source="-", kind="estimate"),
+               "unknown kind": dict(zip(rt.RULE_COLUMNS, good), kind="guessed"),
+               "figure not arithmetic": dict(zip(rt.RULE_COLUMNS, good), A="__import__('os')"),
+               "unknown name": dict(zip(rt.RULE_COLUMNS, good), A="NOT_A_PARAMETER * 2"),
+               "bad per": dict(zip(rt.RULE_COLUMNS, good), per="site"),
+               "empty column": dict(zip(rt.RULE_COLUMNS, good), note="")}
+        old = rt.RULES
+        with tempfile.TemporaryDirectory() as scratch:
+            rt.RULES = scratch
+            try:
+                self.write_table(scratch, good)
+                blocks = rt.rule_blocks("t.tsv", refs, params)
+                self.assertEqual(blocks["b"][1]["Rcmb/X"]["A_value"], 1.0e14)
+                for case, row in bad.items():
+                    self.write_table(scratch, [row[c] for c in rt.RULE_COLUMNS])
+                    with self.assertRaises(rt.TableError, msg=case):
+                        rt.rule_blocks("t.tsv", refs, params)
+            finally:
+                rt.RULES = old
+
+    def test_bond_overrides_name_their_bond(self):
+        bonds = rt.bond_rows()
+        overrides = {n: r for n, r in bonds.items() if r["kind"].startswith("derived:override:")}
+        # The figures the two scripts kept apart: each override differs from its bond.
+        self.assertEqual(bonds["gav.CH.secondary"]["value"], 98.5)
+        self.assertEqual(bonds["CH.secondary"]["value"], 98.6)
+        self.assertAlmostEqual(bonds["CH.alpha-OH.ethanol"]["value"], 95.1, places=9)
+        self.assertEqual(bonds["rate.CH.alpha-OH.ethanol"]["value"], 95.8)
+        for name, row in overrides.items():
+            base = bonds[row["kind"].split(":", 2)[2]]
+            self.assertNotEqual(row["value"], base["value"], name)
+
+
+if __name__ == "__main__":
+    EXES[:] = sys.argv[1:3]
+    if len(EXES) != 2:
+        sys.exit("usage: test_generated_lib.py MAKE_MOL_MAIN MAKE_RXN_SITE")
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:])
