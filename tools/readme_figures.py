@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
-"""Keeps the sample summary of the README the one the chain prints today.
+"""Keeps the sample summary of docs/programs.md the one the chain prints today.
 
   readme_figures.py [--build DIR] [--check]
 
 Runs the demo chain (tools/run_chain.py) on examples/n-heptane.inp in a
-scratch folder and puts its summary between the README's markers
+scratch folder and puts its summary between the markers of docs/programs.md
 "<!-- sample summary: begin ... -->" and "<!-- sample summary: end -->".
-With --check nothing is written: exit code 1 when a figure of the README's
+With --check nothing is written: exit code 1 when a figure of the page's
 summary (a line holding a digit) differs from the run's, with the lines that
 differ; the test suite runs this, so that a change of the library that moves
-the figures shows until the README is rewritten.
+the figures shows until the page is rewritten.
 """
 
 import argparse
@@ -25,7 +25,7 @@ sys.path.insert(0, TOOLS)
 
 import atomic_output  # noqa: E402
 
-README = os.path.join(TOP, "README.md")
+PAGE = os.path.join(TOP, "docs", "programs.md")
 FUEL = os.path.join("examples", "n-heptane.inp")
 BEGIN = "<!-- sample summary: begin (tools/readme_figures.py writes it) -->"
 END = "<!-- sample summary: end -->"
@@ -49,7 +49,7 @@ def readme_block(text):
     """(start, end) offsets of the summary lines between the markers."""
     begin, end = text.find(BEGIN), text.find(END)
     if begin < 0 or end < begin:
-        raise RuntimeError("%s has no sample summary between %s and %s" % (README, BEGIN, END))
+        raise RuntimeError("%s has no sample summary between %s and %s" % (PAGE, BEGIN, END))
     return begin + len(BEGIN), end
 
 
@@ -58,13 +58,13 @@ def figure_lines(lines):
 
 
 def main(argv):
-    parser = argparse.ArgumentParser(description="the README's sample summary from a run of the chain")
+    parser = argparse.ArgumentParser(description="the sample summary of docs/programs.md from a run of the chain")
     parser.add_argument("--build", default=os.path.join(TOP, "build"))
     parser.add_argument("--check", action="store_true", help="compare only; exit code 1 when figures differ")
     args = parser.parse_args(argv[1:])
     try:
         lines = run_summary(os.path.abspath(args.build))
-        with open(README) as f:
+        with open(PAGE) as f:
             text = f.read()
         start, end = readme_block(text)
     except (OSError, RuntimeError) as err:
@@ -74,19 +74,19 @@ def main(argv):
         quoted = [line[4:] for line in text[start:end].split("\n") if line.startswith("    ")]
         old, new = figure_lines(quoted), figure_lines(lines)
         if old == new:
-            print("README sample summary: figures as the chain prints them")
+            print("docs/programs.md sample summary: figures as the chain prints them")
             return 0
-        print("README sample summary differs from the chain's (run tools/readme_figures.py):")
+        print("docs/programs.md sample summary differs from the chain's (run tools/readme_figures.py):")
         for line in old:
             if line not in new:
-                print("  README: " + line)
+                print("  page:   " + line)
         for line in new:
             if line not in old:
                 print("  run:    " + line)
         return 1
     block = "\n\n" + "".join("    %s\n" % line for line in lines) + "\n"
-    atomic_output.write_text(README, text[:start] + block + text[end:])
-    print("README sample summary rewritten (%d lines)" % len(lines))
+    atomic_output.write_text(PAGE, text[:start] + block + text[end:])
+    print("docs/programs.md sample summary rewritten (%d lines)" % len(lines))
     return 0
 
 
