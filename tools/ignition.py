@@ -89,9 +89,11 @@ ATOL = 1e-12
 # tolerance is in kmol: 1e-15, as 1e-12 (like the mass fractions of the
 # dense form) leaves the two-stage ignition of n-heptane at 700 K 2 % short.
 # Against the tight dense reference above, delays of n-heptane/air at
-# 650-1300 K, 1-40 bar, phi 0.5-2 agree within 0.1 %; below a few hundred
-# species the dense solver is as fast, and is kept.
-SPARSE_FROM = 300  # species: from here on the sparse solver ("auto")
+# 650-1300 K, 1-40 bar, phi 0.5-2 agree within 0.1 %, where the dense
+# solver's are up to 1.5 % off (two-stage, lean). CPU time of the sparse
+# solver against the dense one: 0.30 for n-heptane (507 species), 0.49 for
+# 2-butanol (270), 0.74 for n-butane (148); a small mechanism keeps the dense.
+SPARSE_FROM = 100  # species: from here on the sparse solver ("auto")
 SPARSE_ATOL = 1e-15  # kmol, in a reactor holding 1 kmol
 SOLVERS = ("auto", "dense", "sparse")
 MAX_STEPS = 200000  # solver steps before a run is given up as failed
