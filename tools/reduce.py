@@ -502,6 +502,31 @@ def output_paths(out, base):
              ("csv", "_delays.csv"), ("png", "_delays.png"))}
 
 
+def chemkin_for_every_reader(text):
+    """Element symbols in upper case (Ar -> AR) and the unit MOLES on the
+    REACTIONS line, as OpenFOAM's chemkinToFoam reads them (Cantera writes
+    Ar and MOLE)."""
+    text = re.sub(r"^(ELEM(?:ENTS)?\s*\n)(.*?)(^END)", lambda m: m.group(1) + m.group(2).upper() + m.group(3),
+                  text, count=1, flags=re.M | re.S)
+    return re.sub(r"^REACTIONS\b.*$", lambda m: " ".join("MOLES" if w == "MOLE" else w for w in m.group(0).split()),
+                  text, count=1, flags=re.M)
+
+
+def thermo_for_every_reader(text):
+    """THERMO ALL with the temperature line in 3F10.0 columns, and element
+    symbols in upper case (columns 25-44 of a record's first line): Cantera
+    writes THERMO, free-form temperatures and Ar, which OpenFOAM's
+    chemkinToFoam does not read."""
+    text = re.sub(r"^THERMO[ \t]*\n\s*(\S+)\s+(\S+)\s+(\S+)[ \t]*$",
+                  lambda m: "THERMO ALL\n" + "".join("%10.3f" % float(v) for v in m.groups()),
+                  text, count=1, flags=re.M)
+    lines = text.split("\n")
+    for k, line in enumerate(lines):
+        if len(line) >= 80 and line[79] == "1" and not line.startswith("!"):
+            lines[k] = line[:24] + line[24:44].upper() + line[44:]
+    return "\n".join(lines)
+
+
 def write_mechanism(reduced, out, base):
     """The reduced mechanism in YAML and CHEMKIN form (each file whole or
     not at all)."""
@@ -515,6 +540,11 @@ def write_mechanism(reduced, out, base):
         if os.path.exists(paths[key] + ".tmp"):
             os.remove(paths[key] + ".tmp")
     yaml2ck.convert(reduced, mechanism_path=paths["chemkin"] + ".tmp", thermo_path=paths["thermo"] + ".tmp")
+    for key, edit in (("chemkin", chemkin_for_every_reader), ("thermo", thermo_for_every_reader)):
+        with open(paths[key] + ".tmp") as f:
+            text = edit(f.read())
+        with open(paths[key] + ".tmp", "w") as f:
+            f.write(text)
     for key in ("yaml", "chemkin", "thermo"):
         os.replace(paths[key] + ".tmp", paths[key])
     return paths

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The skeletal reducer (tools/reduce.py) on the generated n-butane mechanism
 at a few conditions: the reduced mechanism loads in Cantera, its CHEMKIN form
-passes ck2yaml without a warning, it keeps the fuel and the named targets,
+passes ck2yaml without a warning (and loads in OpenFOAM's chemkinToFoam when
+that is installed), it keeps the fuel and the named targets,
 and its delays, simulated again by tools/ignition.py, are within the stated
 tolerance of the detailed mechanism's. Removing species leaves no reaction
 or third-body efficiency with a species that is gone; bad input is refused.
@@ -15,6 +16,7 @@ import io
 import logging
 import os
 import re
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -76,6 +78,7 @@ class Reduction(unittest.TestCase):
 
     def test_reduced_mechanism_loads_keeps_targets_and_meets_its_tolerance(self):
         import ignition
+        import run_chain
 
         self.assertEqual(self.code, 0, self.console)
         detailed = ignition.load(self.detailed_yaml)
@@ -90,6 +93,18 @@ class Reduction(unittest.TestCase):
                                 os.path.join(self.out, "n-butane_red_thm.dat"),
                                 os.path.join(self.work.name, "back.yaml"))
         self.assertEqual(counts, (reduced.n_species, reduced.n_reactions))
+        if run_chain.openfoam_available():  # and OpenFOAM's reader takes it as it is
+            case = os.path.join(self.work.name, "case")
+            os.makedirs(os.path.join(case, "constant"))
+            with open(os.path.join(case, "transport"), "w") as f:
+                f.write(run_chain.TRANSPORT)
+            env = dict(os.environ, WM_PROJECT_DIR=run_chain.openfoam_project_dir())
+            run = subprocess.run(["chemkinToFoam", "-case", ".", os.path.join(self.out, "n-butane_red.inp"),
+                                  os.path.join(self.out, "n-butane_red_thm.dat"), "transport", "constant/reactions",
+                                  "constant/thermo"], cwd=case, env=env, capture_output=True, text=True)
+            self.assertEqual(run.returncode, 0, run.stdout[-2000:] + run.stderr[-2000:])
+            with open(os.path.join(case, "constant", "reactions")) as f:
+                self.assertEqual(len(re.findall(r"^\s*un-named-reaction-\d+", f.read(), re.M)), reduced.n_reactions)
         # the delays again, by the project's own reactor rather than the reducer's loop
         with open(os.path.join(self.out, "n-butane_red_report.txt")) as f:
             report = f.read()
