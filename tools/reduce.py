@@ -445,15 +445,16 @@ class Reducer:
 
     def drgep(self, tolerance):
         """The fewest species, by importance, that keep every delay within
-        tolerance (a bisection on their number, to 2 % of it)."""
+        tolerance (a bisection on their number, to 2 % of it; geometric, so
+        that most checks are of small, cheap mechanisms)."""
         names = self.gas.species_names
         order = [names[i] for i in np.argsort(-self.importance, kind="stable")]
         low, high = len(self.protected), len(order)  # high always passes
         while high - low > max(1, high // 50):
-            middle = (low + high) // 2
+            middle = min(max(int(round(math.sqrt(low * high))), low + 1), high - 1)
             worst = self.worst(set(order[:middle]), tolerance)
-            self.log("  DRGEP: %d most important species: worst delay error %s"
-                     % (middle, "%.1f %%" % (100 * worst) if worst <= tolerance else "above %.1f %%" % (100 * tolerance)))
+            self.log("  DRGEP: %d most important species: worst delay error %s" % (
+                middle, "%.1f %%" % (100 * worst) if worst <= tolerance else "above %.1f %%" % (100 * tolerance)))
             if worst <= tolerance:
                 high = middle
             else:
