@@ -327,10 +327,15 @@ def detailed_task(args):
     condition, sample = args
     gas = _detailed["gas"]
     T, P, x, threshold, T_eq = condition
-    delay, states = ignite(gas, T, P, x, threshold, T_eq, sample=sample)
-    if delay is None or not sample:
-        return delay, None
-    return delay, importance_of_states(gas, states, _detailed["targets"])
+    try:
+        delay, states = ignite(gas, T, P, x, threshold, T_eq, sample=sample)
+    except Exception as err:  # the solver fails: reported, the condition left out
+        return None, None, "the solver fails: %s" % str(err).strip().split("\n")[-1][:200]
+    if delay is None:
+        return None, None, "no ignition within %g s" % _detailed["t_end"]
+    if not sample:
+        return delay, None, ""
+    return delay, importance_of_states(gas, states, _detailed["targets"]), ""
 
 
 def reduced_task(args):
@@ -385,23 +390,24 @@ class Reducer:
         return self.pool.map(function, items, chunksize=1)
 
     def close(self):
+        """The workers end (every result is in by now, or an error ends the run)."""
         if self.pool is not None:
-            self.pool.close()
+            self.pool.terminate()
             self.pool.join()
 
     def detailed(self, sample=True):
         """Delays of the detailed mechanism and (sample) the importance of each species."""
         results = self.map(detailed_task, [(c, sample) for c in self.conditions])
-        self.reference = [delay for delay, _ in results]
+        self.reference = [delay for delay, _, _ in results]
         self.recent = [0.0] * len(results)  # the last error seen at each condition
         importance = np.zeros(self.gas.n_species)
-        for _, values in results:
+        for _, values, _ in results:
             if values is not None:
                 importance = np.maximum(importance, values)
         for name in self.protected:
             importance[self.gas.species_index(name)] = np.inf
         self.importance = importance
-        failed = [c for c, d in zip(self.labels, self.reference) if d is None]
+        failed = [c + (why,) for c, (d, _, why) in zip(self.labels, results) if d is None]
         if len(failed) == len(self.labels):
             raise ReductionError("the detailed mechanism ignites at none of the conditions within %g s" % T_END)
         return failed
@@ -678,8 +684,8 @@ def main(argv):
         reducer = Reducer(gas, fuel, oxidizer, conditions, targets, args.tolerance, max(1, args.jobs),
                           log=lambda text: print(text, flush=True))
         failed = reducer.detailed(sample=not args.check)
-        for T, P, phi in failed:
-            print("  the detailed mechanism does not ignite at %g K, %g bar, phi %g: not compared" % (T, P, phi))
+        for T, P, phi, why in failed:
+            print("  the detailed mechanism at %g K, %g bar, phi %g: %s; not compared" % (T, P, phi, why))
         print("detailed ignitions%s: %.0f s" % ("" if args.check else " and DRGEP importances", time.time() - start),
               flush=True)
         if args.check:

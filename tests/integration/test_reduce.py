@@ -119,6 +119,21 @@ class Reduction(unittest.TestCase):
             self.assertLessEqual(abs(delays[1] / delays[0] - 1), TOLERANCE + 0.005, (T, delays))
             self.assertIn("%8.1f %8.3g %6.3g" % (T, P, phi), report)
 
+    def test_check_of_a_reduced_mechanism_on_another_grid(self):
+        reduced = os.path.join(self.out, "n-butane_red.yaml")
+        console = io.StringIO()
+        with contextlib.redirect_stdout(console):
+            code = self.reduce.main(["reduce.py", self.detailed_yaml, "--check", reduced, "--T", "750,1150",
+                                     "--P", "20", "--phi", "1", "--jobs", "1", "--out", self.work.name])
+        self.assertEqual(code, 0, console.getvalue())
+        with open(os.path.join(self.work.name, "n-butane_red_check_report.txt")) as f:
+            report = f.read()
+        with open(os.path.join(self.out, "n-butane_red_report.txt")) as f:
+            original = f.read()
+        for T in (750.0, 1150.0):  # the same delays as the reduction found
+            line = next(l for l in original.split("\n") if l.startswith("%8.1f" % T))
+            self.assertIn(line, report)
+
     def test_removing_species_keeps_every_reaction_whole(self):
         import cantera as ct
 
@@ -194,6 +209,7 @@ class Reduction(unittest.TestCase):
             (["--P", "20,-1"], "--P"),
             (["--keep", "XYZ"], "no species XYZ"),
             (["--tolerance", "10"], "--tolerance"),
+            (["--T", "300", "--P", "1", "--phi", "1"], "ignites at none of the conditions"),
         ]
         for extra, message in cases:
             with self.subTest(extra=extra):
