@@ -73,7 +73,7 @@ def main(argv):
         c16 = mechanism(build, out, "alkane{16}", "n-hexadecane")
         import ignition
 
-        ignition.convert(c16, "n-hexadecane")
+        c16_yaml = ignition.convert(c16, "n-hexadecane")
     if 1 in steps:
         for solver in ("auto", "dense") if args.dense else ("auto",):
             log = os.path.join(out, "ignition-%s.log" % solver)
@@ -90,14 +90,14 @@ def main(argv):
         print("n-heptane reduced: %.0f s wall, %.0f s CPU (%d workers)\n%s" % (wall, cpu, args.jobs, tail(log, 6)),
               flush=True)
         log = os.path.join(out, "check-n-heptane.log")
-        reduced = os.path.join(c7, "reduced", "n-heptane_red.yaml")
+        reduced = os.path.join(c7, "reduced", "n-heptane_red.yaml")  # the chain's name, not ck2yaml's
         wall, cpu, code = timed([sys.executable, os.path.join(TOOLS, "reduce.py"), c7, "--check", reduced,
                                  "--T", "650:1300:14", "--P", "10,20,40", "--jobs", str(args.jobs), "--plot"], log)
         print("n-heptane reduced, on 126 conditions: %s" % tail(log, 3), flush=True)
     if 3 in steps:
         log = os.path.join(out, "reduce-n-hexadecane.log")
         wall, cpu, code = timed([sys.executable, os.path.join(TOOLS, "reduce.py"),
-                                 os.path.join(c16, "n-hexadecane.yaml"), "--fuel", "C16H34", "--T", "650:1300:4",
+                                 c16_yaml, "--fuel", "C16H34", "--T", "650:1300:4",
                                  "--jobs", str(args.jobs), "--max-checks", "20"], log)
         print("n-hexadecane reduced: %.0f s wall, %.0f s CPU (%d workers)\n%s" % (wall, cpu, args.jobs,
                                                                                  tail(log, 6)), flush=True)

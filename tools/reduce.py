@@ -32,6 +32,7 @@ Outputs in OUT (default: reduced/ beside the mechanism), BASE the
 mechanism's name with "_red":
   BASE.yaml                the reduced mechanism for Cantera
   BASE.inp, BASE_thm.dat   the same in CHEMKIN form (reactions; thermo)
+  BASE_tran.dat            its transport data, when the detailed mechanism has them
   BASE_report.txt          counts, the tolerance, every condition's delays
                            (detailed, reduced) and error, the species kept
   BASE_delays.csv          the same table
@@ -41,10 +42,10 @@ usage:
   reduce.py MECH [--fuel NAME] [--T 650:1300:6] [--P 10,40] [--phi 0.5,1,2]
             [--oxidizer O2:1,N2:3.76] [--keep NAME,...] [--tolerance 0.1]
             [--jobs N] [--out DIR] [--plot] [--no-greedy]
-MECH is a Cantera YAML file or the folder of a written mechanism
-(<base>_rxn.inp, <base>_spc.inp, <base>_thm.dat, converted by ck2yaml). The
+MECH is a Cantera YAML file or the folder of a chain run (its <base>.yaml, or
+else <base>_rxn.inp, <base>_spc.inp, <base>_thm.dat converted by ck2yaml). The
 fuel defaults to the first species of <base>_fue.log beside it (vizodaz's
-fuel log). --T LOW:HIGH:N is N temperatures evenly spaced in 1000/T (or a
+fuel log; the only one in the folder). --T LOW:HIGH:N is N temperatures evenly spaced in 1000/T (or a
 list). Exit code 0 when the reduced mechanism meets the tolerance at every
 condition, 1 on an error.
 """
@@ -142,16 +143,20 @@ def mixture(gas, fuel, oxidizer, phi):
 # --------------------------------------------------------------------------
 
 def load_detailed(path):
-    """(Solution, YAML path, fuel from the fuel log or None)."""
+    """(Solution, YAML path, the mechanism's name, fuel from the fuel log or
+    None). The name is the chain's base name for a folder (its YAML or
+    ck2yaml's <base>_ck.yaml), the file's for a YAML file."""
     if os.path.isdir(path):
         found = [f[:-len("_rxn.inp")] for f in os.listdir(path) if f.endswith("_rxn.inp")]
         if len(found) != 1:
             raise ReductionError("%s: expected one <base>_rxn.inp, found %d" % (path, len(found)))
         base = found[0]
-        try:
-            yaml_path = ignition.convert(path, base)
-        except ignition.MechanismError as err:
-            raise ReductionError(str(err)) from None
+        yaml_path = os.path.join(path, base + ".yaml")  # as the chain writes it
+        if not os.path.exists(yaml_path):
+            try:
+                yaml_path = ignition.convert(path, base)
+            except ignition.MechanismError as err:
+                raise ReductionError(str(err)) from None
         folder = path
     else:
         if not os.path.exists(path):
@@ -164,12 +169,13 @@ def load_detailed(path):
     except ignition.MechanismError as err:
         raise ReductionError(str(err)) from None
     fuel = None
-    log = os.path.join(folder, base + "_fue.log")
-    if os.path.exists(log):
-        with open(log) as f:
+    logs = [f for f in os.listdir(folder) if f.endswith("_fue.log")]
+    log = base + "_fue.log" if base + "_fue.log" in logs else logs[0] if len(logs) == 1 else None
+    if log:
+        with open(os.path.join(folder, log)) as f:
             words = f.readline().split()
         fuel = words[0] if words else None
-    return gas, yaml_path, fuel
+    return gas, yaml_path, base, fuel
 
 
 def reaction_species(reaction):
@@ -209,16 +215,20 @@ def closed_set(keep, species_of, protected):
     return used, reactions
 
 
-def build_mechanism(detailed_species, detailed_reactions, species_of, keep, protected):
+def build_mechanism(detailed_species, detailed_reactions, species_of, keep, protected, transport=None):
     """A Cantera Solution of the kept species and reactions (in the detailed
-    mechanism's order)."""
+    mechanism's order); with the transport model named when every species
+    kept has transport data."""
     import cantera as ct
 
     names, reactions = closed_set(set(keep), species_of, protected)
     species = [s for s in detailed_species if s.name in names]
     shell = ct.Solution(thermo="ideal-gas", kinetics="gas", species=species, reactions=[])
     chosen = [trimmed_reaction(detailed_reactions[i], names, shell) for i in reactions]
-    return ct.Solution(thermo="ideal-gas", kinetics="gas", species=species, reactions=chosen)
+    if transport in (None, "", "none") or any(s.transport is None for s in species):
+        return ct.Solution(thermo="ideal-gas", kinetics="gas", species=species, reactions=chosen)
+    return ct.Solution(thermo="ideal-gas", kinetics="gas", transport_model=transport, species=species,
+                       reactions=chosen)
 
 
 # --------------------------------------------------------------------------
@@ -506,7 +516,7 @@ class Reducer:
 def output_paths(out, base):
     return {k: os.path.join(out, base + suffix) for k, suffix in
             (("yaml", ".yaml"), ("chemkin", ".inp"), ("thermo", "_thm.dat"), ("report", "_report.txt"),
-             ("csv", "_delays.csv"), ("png", "_delays.png"))}
+             ("csv", "_delays.csv"), ("png", "_delays.png"), ("transport", "_tran.dat"))}
 
 
 def chemkin_for_every_reader(text):
@@ -543,17 +553,21 @@ def write_mechanism(reduced, out, base):
     paths = output_paths(out, base)
     reduced.name = base
     reduced.write_yaml(paths["yaml"] + ".tmp")
-    for key in ("chemkin", "thermo"):
+    written = ("yaml", "chemkin", "thermo") + (("transport",) if reduced.transport_model not in ("none", "") else ())
+    for key in written[1:]:
         if os.path.exists(paths[key] + ".tmp"):
             os.remove(paths[key] + ".tmp")
-    yaml2ck.convert(reduced, mechanism_path=paths["chemkin"] + ".tmp", thermo_path=paths["thermo"] + ".tmp")
+    yaml2ck.convert(reduced, mechanism_path=paths["chemkin"] + ".tmp", thermo_path=paths["thermo"] + ".tmp",
+                    transport_path=paths["transport"] + ".tmp" if "transport" in written else None)
     for key, edit in (("chemkin", chemkin_for_every_reader), ("thermo", thermo_for_every_reader)):
         with open(paths[key] + ".tmp") as f:
             text = edit(f.read())
         with open(paths[key] + ".tmp", "w") as f:
             f.write(text)
-    for key in ("yaml", "chemkin", "thermo"):
+    for key in written:
         os.replace(paths[key] + ".tmp", paths[key])
+    if "transport" not in written and os.path.exists(paths["transport"]):
+        os.remove(paths["transport"])  # of an earlier run: not this mechanism's
     return paths
 
 
@@ -658,7 +672,7 @@ def main(argv):
         temperatures = parse_temperatures(args.T)
         pressures = parse_list(args.P, "--P")
         ratios = parse_list(args.phi, "--phi")
-        gas, yaml_path, logged_fuel = load_detailed(args.mechanism)
+        gas, yaml_path, name, logged_fuel = load_detailed(args.mechanism)
         fuel = args.fuel or logged_fuel
         if not fuel:
             raise ReductionError("name the fuel with --fuel (no fuel log beside %s)" % args.mechanism)
@@ -666,7 +680,7 @@ def main(argv):
         oxidizer = {species_named(gas, k): v for k, v in parse_composition(args.oxidizer).items()}
         targets = [species_named(gas, n.strip()) for n in args.keep.split(",") if n.strip()]
         conditions = [(T, P, phi) for P in pressures for phi in ratios for T in temperatures]
-        base = args.name or os.path.splitext(os.path.basename(yaml_path))[0] + "_red"
+        base = args.name or name + "_red"
         if re.search(r"[\\/]", base):
             raise ReductionError("--name: a base name, not a path: %s" % base)
         out = args.out or os.path.join(os.path.dirname(os.path.abspath(yaml_path)), "reduced")
@@ -700,7 +714,8 @@ def main(argv):
                       flush=True)
             errors, delays = reducer.errors(tuple(sorted(keep)))
             d = _detailed
-            reduced = build_mechanism(d["species"], d["reactions"], d["species_of"], set(keep), d["protected"])
+            reduced = build_mechanism(d["species"], d["reactions"], d["species_of"], set(keep), d["protected"],
+                                      gas.transport_model)
             paths = write_mechanism(reduced, out, base)
         paths.update(write_report(reduced, out, base, reducer, errors, delays, time.time() - start, args.plot))
     except (ReductionError, ignition.MechanismError, ValueError, OSError) as err:
@@ -712,10 +727,10 @@ def main(argv):
     known = [e for e in errors if e is not None]
     print("Reduced: %d species, %d reactions; worst delay error %.2f %% (tolerance %g %%); %.0f s"
           % (reduced.n_species, reduced.n_reactions, 100 * max(known), 100 * args.tolerance, time.time() - start))
-    for key in ("yaml", "chemkin", "thermo", "report") + (("png",) if args.plot else ()):
-        if args.check and key in ("yaml", "chemkin", "thermo"):
+    for key in ("yaml", "chemkin", "thermo", "transport", "report") + (("png",) if args.plot else ()):
+        if (args.check and key in ("yaml", "chemkin", "thermo", "transport")) or not os.path.exists(paths[key]):
             continue
-        print("  %-8s %s" % (key, paths[key]))
+        print("  %-9s %s" % (key, paths[key]))
     return 0 if max(known) <= args.tolerance else 1
 
 
