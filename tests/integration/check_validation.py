@@ -270,8 +270,9 @@ def check_solver(build_dir):
         reference = ignition.simulate(gas, T, P * 1e5, mixture, criterion, rtol=1e-10, atol=1e-16,
                                       max_step=used.delay / 3000, solver="dense")
         # the sparse preconditioned solver of large mechanisms against the dense one
-        dense, sparse = (ignition.simulate(gas, T, P * 1e5, mixture, criterion, solver=solver)
-                         for solver in ("dense", "sparse"))
+        dense = ignition.simulate(gas, T, P * 1e5, mixture, criterion, solver="dense")
+        sparse = (used if ignition.solver_for(gas) == "sparse" else
+                  ignition.simulate(gas, T, P * 1e5, mixture, criterion, solver="sparse"))
         print("%g K: dense %.5g us (%.1f s), sparse %.5g us (%.1f s)"
               % (T, dense.delay * 1e6, dense.wall, sparse.delay * 1e6, sparse.wall))
         if abs(sparse.delay / dense.delay - 1) > SPARSE_AGREEMENT:
