@@ -5,17 +5,20 @@
 # measured ignition delays (tools/validate.py; VALIDATE_ARGS="--quick --fuel
 # n-heptane" for a subset; VALIDATE_ARGS="--flames" for the laminar burning
 # velocities instead, tools/flames.py); `make lib` regenerates every generated
-# file of lib/ from its generator (tools/make_lib.py); `make test` installs what the tests need, builds everything
+# file of lib/ from its generator (tools/make_lib.py); `make reduce FUEL=n-heptane`
+# reduces the demo's mechanism of out/demo/<FUEL>/ to a skeletal one
+# (tools/reduce.py, options in REDUCE_ARGS); `make test` installs what the tests need, builds everything
 # (plain and with AddressSanitizer/UndefinedBehaviorSanitizer) and runs every test.
 BUILD     ?= build
 SAN_BUILD ?= build-san
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 DEMO_FUEL ?= examples/n-heptane.inp
+FUEL      ?= n-heptane
 PROGRAMS  := vizodaz mechwrite heatsum structcode specbook linetag tailclear
 # Handed to the demo through the environment, so that paths with blanks survive.
 export DEMO_FUEL DEMO_IGNITE
 
-.PHONY: all build build-programs build-san demo validate lib test test-plain test-san deps deps-demo clean
+.PHONY: all build build-programs build-san demo validate lib reduce test test-plain test-san deps deps-demo clean
 
 all: build
 
@@ -74,6 +77,12 @@ ifeq ($(YARDSTICKS)$(findstring --flames,$(VALIDATE_ARGS)),yes)
 	        --grid-reference-name "LLNL iso-octane" $(GRID_ARGS); \
 	else echo "no LLNL iso-octane mechanism in $(LLNL_IC8) (openfoam-examples): grid skipped"; fi
 endif
+
+# The demo's mechanism of a fuel, reduced over 650-1300 K, 10-40 bar, phi
+# 0.5-2 in air (tools/reduce.py --help for the conditions and the tolerance).
+reduce: deps-demo
+	@test -f "out/demo/$(FUEL)/$(FUEL)_rxn.inp" || { echo "no mechanism in out/demo/$(FUEL)/: run make demo DEMO_FUEL=<fuel input of $(FUEL)> first"; exit 1; }
+	python3 tools/reduce.py "out/demo/$(FUEL)" --jobs $(JOBS) --plot $(REDUCE_ARGS)
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

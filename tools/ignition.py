@@ -79,9 +79,23 @@ import atomic_output  # noqa: E402
 # within 0.4 % for n-heptane/air at 700-1250 K and argon-diluted 2-butanol at
 # 1460 K, at a third of the reference's cost; rtol 1e-5 and atol 1e-10 are
 # already 5 % off at 700 K (the two-stage ignition).
-VERSION = 9  # of the reactor set-up and the criteria: part of cached results' keys
+VERSION = 10  # of the reactor set-up and the criteria: part of cached results' keys
 RTOL = 1e-6
 ATOL = 1e-12
+# A large mechanism is integrated in moles (Cantera's IdealGasMoleReactor)
+# with its sparse, preconditioned Krylov solver: the Jacobian of a mechanism
+# of a few thousand species is mostly empty, and the dense solver's cost
+# grows with its cube. The reactor then holds 1 kmol, and its absolute
+# tolerance is in kmol: 1e-15, as 1e-12 (like the mass fractions of the
+# dense form) leaves the two-stage ignition of n-heptane at 700 K 2 % short.
+# Against the tight dense reference above, delays of n-heptane/air at
+# 650-1300 K, 1-40 bar, phi 0.5-2 agree within 0.1 %, where the dense
+# solver's are up to 1.5 % off (two-stage, lean). CPU time of the sparse
+# solver against the dense one: 0.30 for n-heptane (507 species), 0.49 for
+# 2-butanol (270), 0.74 for n-butane (148); a small mechanism keeps the dense.
+SPARSE_FROM = 100  # species: from here on the sparse solver ("auto")
+SPARSE_ATOL = 1e-15  # kmol, in a reactor holding 1 kmol
+SOLVERS = ("auto", "dense", "sparse")
 MAX_STEPS = 200000  # solver steps before a run is given up as failed
 IGNITION_RISE = 400.0  # K, the T-rise criterion (at most)
 IGNITED = 0.3  # a mixture has ignited once T has risen by this part of the rise to equilibrium
@@ -374,15 +388,54 @@ def equilibrium_temperature(gas, T, P, x):
         gas.TPX = T, P, x
 
 
+def solver_for(gas, solver="auto"):
+    """"dense" or "sparse": the solver that suits the mechanism of gas
+    ("auto": sparse from SPARSE_FROM species on, when Cantera offers it)."""
+    import cantera as ct
+
+    if solver not in SOLVERS:
+        raise ValueError("unknown solver %s (one of %s)" % (solver, ", ".join(SOLVERS)))
+    if solver == "auto":
+        solver = "sparse" if gas.n_species >= SPARSE_FROM else "dense"
+    if solver == "sparse" and not hasattr(ct, "AdaptivePreconditioner"):
+        solver = "dense"  # Cantera before 3.0
+    return solver
+
+
+def reactor_network(gas, solver="auto", rtol=RTOL, atol=ATOL):
+    """(reactor, network) of an adiabatic constant-volume ideal-gas reactor
+    over gas (which follows the reactor's state), with the solver of
+    solver_for. The dense form integrates mass fractions with atol; the
+    sparse one the moles of a reactor of 1 kmol, with atol scaled as
+    SPARSE_ATOL is to ATOL."""
+    import cantera as ct
+
+    if solver_for(gas, solver) == "sparse":
+        reactor = ct.IdealGasMoleReactor(gas, clone=False, volume=1.0 / gas.density_mole)
+        net = ct.ReactorNet([reactor])
+        net.preconditioner = ct.AdaptivePreconditioner()
+        # the preconditioner's Jacobian may leave out the pressure and
+        # third-body dependences: Newton still converges on the full rates
+        net.derivative_settings = {"skip-third-bodies": True, "skip-falloff": True}
+        net.rtol, net.atol = rtol, atol * SPARSE_ATOL / ATOL
+    else:
+        try:
+            reactor = ct.IdealGasReactor(gas, clone=False)
+        except TypeError:  # Cantera before 3.1 always shares the phase
+            reactor = ct.IdealGasReactor(gas)
+        net = ct.ReactorNet([reactor])
+        net.rtol, net.atol = rtol, atol
+    return reactor, net
+
+
 def simulate(gas, T, P, composition, criterion="T-rise", t_end=0.1, rtol=RTOL, atol=ATOL,
-             max_step=None, progress=None, progress_every=0.5, keep_trace=False):
+             max_step=None, progress=None, progress_every=0.5, keep_trace=False, solver="auto"):
     """Ignition delay of the mixture (mole amounts by species name) in an
     adiabatic constant-volume reactor from T (K) and P (Pa), integrated to
     t_end (s) at most; returns an Ignition. progress(t, T), when given, is
     called at most every progress_every wall seconds and at the end.
-    Failures of the solver come back as status "failed" with the message."""
-    import cantera as ct
-
+    solver: "dense", "sparse" or "auto" (reactor_network). Failures of the
+    solver come back as status "failed" with the message."""
     if criterion not in CRITERIA:
         raise ValueError("unknown criterion %s (one of %s)" % (criterion, ", ".join(CRITERIA)))
     start = time.time()
@@ -392,12 +445,8 @@ def simulate(gas, T, P, composition, criterion="T-rise", t_end=0.1, rtol=RTOL, a
     result.T_eq = T_eq
     i_oh = species_index(gas, "OH")
     i_ch = species_index(gas, "CH")
-    try:
-        reactor = ct.IdealGasReactor(gas, clone=False)
-    except TypeError:  # Cantera before 3.1 always shares the phase
-        reactor = ct.IdealGasReactor(gas)
-    net = ct.ReactorNet([reactor])
-    net.rtol, net.atol = rtol, atol
+    gas.TPX = T, P, x
+    _, net = reactor_network(gas, solver, rtol, atol)
     net.max_steps = MAX_STEPS
     if max_step:
         net.max_time_step = max_step
@@ -542,6 +591,8 @@ def main(argv):
     parser.add_argument("--X", required=True, help="mole amounts, e.g. C7H16:1,O2:11,N2:41.4")
     parser.add_argument("--criterion", default="T-rise", choices=CRITERIA)
     parser.add_argument("--end", type=float, default=0.1, help="end time, s")
+    parser.add_argument("--solver", default="auto", choices=SOLVERS,
+                        help="dense, sparse (preconditioned) or auto: sparse from %d species on" % SPARSE_FROM)
     args = parser.parse_args(argv[1:])
     try:
         gas = load(convert(args.folder, args.base))
@@ -549,7 +600,7 @@ def main(argv):
         for item in args.X.split(","):
             name, _, amount = item.partition(":")
             composition[name.strip()] = float(amount)
-        result = simulate(gas, args.T, args.P * 1e5, composition, args.criterion, args.end,
+        result = simulate(gas, args.T, args.P * 1e5, composition, args.criterion, args.end, solver=args.solver,
                           progress=lambda t, T: print("  t = %.4g s, T = %.0f K" % (t, T), flush=True))
     except (MechanismError, ValueError, OSError) as err:
         print(err)

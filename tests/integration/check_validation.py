@@ -20,7 +20,8 @@
       bounded step) within 5 %, on n-heptane/air (two-stage ignition) and on
       an argon-diluted 2-butanol mixture at 1460 K, where the steepest
       pressure rise must come with the temperature rise, not with the
-      fuel's first decomposition.
+      fuel's first decomposition; the sparse preconditioned solver within
+      1 % of the dense one at the same points.
 Exit code 0 when all holds, 1 otherwise, 77 (skipped) without Cantera or
 without the data file.
 """
@@ -50,6 +51,7 @@ SERIES = "st_horning_2002-13"  # n-heptane/O2/Ar, 5.7 bar, 1370-1440 K, seven po
 SMOKE_FACTOR = 5.0
 AGREEMENT = 0.10  # independent points against the harness's interpolated figures
 SOLVER_AGREEMENT = 0.05
+SPARSE_AGREEMENT = 0.01
 
 
 def cantera_missing():
@@ -266,7 +268,16 @@ def check_solver(build_dir):
             problems.append("%g K: %s" % (T, used.status))
             continue
         reference = ignition.simulate(gas, T, P * 1e5, mixture, criterion, rtol=1e-10, atol=1e-16,
-                                      max_step=used.delay / 3000)
+                                      max_step=used.delay / 3000, solver="dense")
+        # the sparse preconditioned solver of large mechanisms against the dense one
+        dense = ignition.simulate(gas, T, P * 1e5, mixture, criterion, solver="dense")
+        sparse = (used if ignition.solver_for(gas) == "sparse" else
+                  ignition.simulate(gas, T, P * 1e5, mixture, criterion, solver="sparse"))
+        print("%g K: dense %.5g us (%.1f s), sparse %.5g us (%.1f s)"
+              % (T, dense.delay * 1e6, dense.wall, sparse.delay * 1e6, sparse.wall))
+        if abs(sparse.delay / dense.delay - 1) > SPARSE_AGREEMENT:
+            problems.append("%g K: sparse solver %.5g us against %.5g us dense" % (T, sparse.delay * 1e6,
+                                                                                 dense.delay * 1e6))
         print("%g K %g bar %s: %.5g us (%.1f s), reference %.5g us (%.1f s)"
               % (T, P, criterion, used.delay * 1e6, used.wall, reference.delay * 1e6, reference.wall))
         if abs(used.delay / reference.delay - 1) > SOLVER_AGREEMENT:
