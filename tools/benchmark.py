@@ -21,6 +21,7 @@ the machine (about two minutes).
 usage: benchmark.py [--instructions] [BUILD_DIR] [RUNS]     (defaults: build, 3)
 """
 
+import argparse
 import math
 import os
 import re
@@ -153,10 +154,14 @@ def instruction_growth(vizodaz, work):
 
 
 def main(argv):
-    instructions = "--instructions" in argv[1:]
-    argv = [argv[0]] + [a for a in argv[1:] if a != "--instructions"]
-    build = argv[1] if len(argv) > 1 else "build"
-    runs = int(argv[2]) if len(argv) > 2 else 3
+    parser = argparse.ArgumentParser(prog=os.path.basename(argv[0]), description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--instructions", action="store_true",
+                        help="also count vizodaz's instructions under valgrind (about two minutes)")
+    parser.add_argument("build", nargs="?", default="build", help="build folder (default: build)")
+    parser.add_argument("runs", nargs="?", type=int, default=3, help="runs per measurement (default: 3)")
+    args = parser.parse_args(argv[1:])
+    instructions, build, runs = args.instructions, args.build, args.runs
     if not os.path.isabs(build):
         build = os.path.join(TOP, build)
     exe = {name: os.path.join(build, sub, name) for sub, name in

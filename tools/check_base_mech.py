@@ -13,6 +13,7 @@ Usage: python3 tools/check_base_mech.py [LIBDIR]     (default: $BRALO_LIB or lib
 Exit code 0 when every check passes, 1 otherwise.
 """
 
+import argparse
 import math
 import os
 import re
@@ -361,8 +362,11 @@ FILES = ["bas_rxns.inp", "bas_thrm.dat", "nox_rxns.inp", "nox_thrm.dat"]
 
 
 def main(argv):
-    lib = argv[1] if len(argv) > 1 else (os.environ.get("BRALO_LIB") or os.path.join(
-        os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "lib"))
+    parser = argparse.ArgumentParser(prog=os.path.basename(argv[0]), description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("lib", nargs="?", help="library folder (default: $BRALO_LIB or lib/)")
+    lib = parser.parse_args(argv[1:]).lib or os.environ.get("BRALO_LIB") or os.path.join(
+        os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "lib")
     texts = {}
     for name in FILES:
         try:

@@ -13,6 +13,7 @@ temperature has risen by 400 K. Exit code 0 when it ignites, 1 when not or
 on failure, 77 when OpenFOAM or its tutorials are not installed.
 """
 
+import argparse
 import glob
 import gzip
 import os
@@ -79,11 +80,14 @@ def plot(trace, png, title):
 
 
 def main(argv):
-    if len(argv) not in (3, 4):
-        print(__doc__.strip().split("\n\n")[1].split("\n")[0])
-        return 1
-    folder, base = os.path.abspath(argv[1]), argv[2]
-    case = os.path.abspath(argv[3]) if len(argv) > 3 else os.path.join(folder, "chemFoam_tutorial")
+    parser = argparse.ArgumentParser(prog=os.path.basename(argv[0]), description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("folder", help="folder of the chain's outputs")
+    parser.add_argument("base", help="base name of the mechanism files in FOLDER")
+    parser.add_argument("case_dir", nargs="?", help="case folder (default: FOLDER/chemFoam_tutorial)")
+    args = parser.parse_args(argv[1:])
+    folder, base = os.path.abspath(args.folder), args.base
+    case = os.path.abspath(args.case_dir) if args.case_dir else os.path.join(folder, "chemFoam_tutorial")
     source = tutorial_folder()
     if not run_chain.openfoam_available() or source is None:
         print("OpenFOAM's chemFoam or its nc7h16 tutorial is not installed: skipped")

@@ -12,6 +12,7 @@ Usage: gen_gav.py [--check] [library folder]   (default: the lib/ folder beside 
            the table gives (a value edited without regenerating, or new groups)
 """
 
+import argparse
 import math
 import os
 import re
@@ -228,10 +229,13 @@ def output_names():
 
 
 def main():
-    args = sys.argv[1:]
-    check = "--check" in args
-    args = [a for a in args if a != "--check"]
-    folder = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib")
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; exit 1 when the folder's files differ from the table's")
+    parser.add_argument("folder", nargs="?", help="library folder (default: the lib/ folder beside tools/)")
+    args = parser.parse_args()
+    check = args.check
+    folder = args.folder or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib")
     try:
         if not check:
             total = generate(folder, folder)

@@ -27,6 +27,7 @@ Usage: gen_transport.py [library folder]   (default: the lib/ folder beside tool
        gen_transport.py --check [library folder]   compares instead of writing
 """
 
+import argparse
 import os
 import sys
 
@@ -160,10 +161,13 @@ def rows(text):
 
 
 def main():
-    args = sys.argv[1:]
-    if args[:1] == ["--check"]:
-        return check(args[1] if len(args) > 1 else default_lib())
-    write(args[0] if args else default_lib())
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--check", action="store_true", help="compare with the folder's tables instead of writing")
+    parser.add_argument("folder", nargs="?", help="library folder (default: the lib/ folder beside tools/)")
+    args = parser.parse_args()
+    if args.check:
+        return check(args.folder or default_lib())
+    write(args.folder or default_lib())
     return 0
 
 

@@ -222,6 +222,10 @@ def ring_groups():
 
 
 if __name__ == "__main__":
+    import argparse
+
+    argparse.ArgumentParser(description="Lists the group names of the library's classes, "
+                                        "kind and name, one a line.").parse_args()
     for g in main_groups() + radical_groups():
         print(g.kind, g.name)
     for r in ring_groups():

@@ -26,6 +26,7 @@ when a row cannot be read (a value that is not a finite number among them) or
 fitted.
 """
 
+import argparse
 import math
 import os
 import sys
@@ -242,9 +243,11 @@ def write_thermo(records, path):
 
 
 def main(argv):
-    if len(argv) != 3:
-        print("usage: heatsum_nasa7.py HEATSUM_TABLE THERMO_OUT")
-        return 1
+    parser = argparse.ArgumentParser(prog=os.path.basename(argv[0]), description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("heatsum_table", help="heatsum's group-additivity table")
+    parser.add_argument("thermo_out", help="thermo section to write")
+    parser.parse_args(argv[1:])
     try:
         with open(argv[1]) as f:
             rows = read_table(f.read())

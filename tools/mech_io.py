@@ -350,11 +350,14 @@ def _write_text(path, text):
 
 
 if __name__ == "__main__":
+    import argparse
     import sys
 
-    if len(sys.argv) != 3:
-        print("usage: mech_io.py FOLDER BASE   (writes FOLDER/BASE.inp and FOLDER/BASE.yaml)")
-        sys.exit(1)
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter,
+                                     epilog="Writes FOLDER/BASE.inp and FOLDER/BASE.yaml.")
+    parser.add_argument("folder", help="folder of mechwrite's files")
+    parser.add_argument("base", help="base name of mechwrite's files in FOLDER")
+    parser.parse_args()
     m = read_mechanism(sys.argv[1], sys.argv[2])
     write_chemkin(m, os.path.join(sys.argv[1], sys.argv[2] + ".inp"))
     write_yaml(m, os.path.join(sys.argv[1], sys.argv[2] + ".yaml"))

@@ -14,6 +14,8 @@ one set of figures there.
 usage: transport_check.py <base>_tran.dat <base>_sp_.csv   (prints a Markdown table)
 """
 
+import argparse
+import os
 import statistics
 import sys
 
@@ -111,9 +113,11 @@ def compare_with_llnl(tran_path, csv_path):
 
 
 def main(argv):
-    if len(argv) != 3:
-        print(__doc__.strip().split("\n")[-1])
-        return 1
+    parser = argparse.ArgumentParser(prog=os.path.basename(argv[0]), description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("tran", metavar="<base>_tran.dat", help="the chain's transport file")
+    parser.add_argument("species", metavar="<base>_sp_.csv", help="the chain's species list")
+    parser.parse_args(argv[1:])
     rows = compare_with_llnl(argv[1], argv[2])
     if not rows:
         print("no species matched")

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Seed corpora of the fuzz harnesses, cut from the test fixtures and the
 library folder: make_seeds.py <repo> <out folder> writes <out>/<harness>/*."""
+import argparse
 import glob
 import os
 import re
-import sys
 
 
 def write(folder, name, data):
@@ -26,7 +26,11 @@ def chunks(text, pattern):
 
 
 def main():
-    repo, out = sys.argv[1], sys.argv[2]
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("repo", help="the repository's top folder")
+    parser.add_argument("out", help="folder to write the seed corpora into")
+    args = parser.parse_args()
+    repo, out = args.repo, args.out
     lib = os.path.join(repo, "lib")
     fix = os.path.join(repo, "tests", "fixtures")
 
