@@ -70,7 +70,8 @@ class Index(unittest.TestCase):
         for entry in entries:
             shown = entry + "/" if os.path.isdir(os.path.join(TOOLS, entry)) else entry
             with self.subTest(entry=shown):
-                self.assertRegex(text, r"(?m)^\| %s \|" % re.escape(shown))
+                self.assertTrue(re.search(r"(?m)^\| %s \|" % re.escape(shown), text),
+                                "no line for %s in tools/README.md" % shown)
 
     def test_every_named_entry_exists(self):
         for named in re.findall(r"(?m)^\| ([\w.]+/?) \|", self.readme()):
