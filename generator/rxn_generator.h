@@ -33,6 +33,11 @@ class rxnGenerator {
   std::set<std::string> baseReferredNames;
   /// Reaction lines written so far.
   int reactionCount = 0;
+  /// While set (the compact chemistry of unsaturated species, for a species
+  /// that is no fuel radical), beta-scission makes no product with three or
+  /// more C=C and no C=C=C=C, and a large unsaturated radical breaks a C-C
+  /// bond rather than lose an H atom whenever it can.
+  bool compactScission = false;
 
   /// The R list: radicals of the fuels.
   speciesLibrary fuelRadicals;
@@ -197,6 +202,7 @@ class rxnGenerator {
   void genRcmbHAllyl(const molecule& s);
   /// reactions/allyl_h_recombination.cpp: library allylic radical + H, Rcmb/Allyl/H (recombination.tsv [allyl-h])
   void genRcmbHLibAllyl(const molecule& s);
+  void genLumpUnsat(const molecule& s);
 
   // --- H abstraction from cyclic ethers (reactions/h_abstraction_cyclic_ether.cpp)
   /// Raises every current reaction whose products include all n names; true when one did.

@@ -23,6 +23,29 @@ struct stepState {
   bool nothingWritten() const { return gen.reactionCount == savedCount; }
   /// The switch of the tuning key is on (a missing key reads as on).
   bool enabled(const char* key) const { return gen.tuning->param(key).first > 0; }
+  /// A species that is no fuel, of more than four carbons, while the compact
+  /// chemistry of large unsaturated species is on: it gets the few
+  /// representative channels of hand-built mechanisms, not a full generation.
+  /// A non-fuel alkyl radical larger than "LowT/alkylMaxC" allows (its second
+  /// value, carbons) while that switch is on: it decomposes and isomerises,
+  /// with no O2 chemistry of its own.
+  bool largeAlkylWithoutO2() const {
+    if (fuel || gen.isPrimaryRadical(m)) return false;
+    const std::pair<double, double>& limit = gen.tuning->param("LowT/alkylMaxC");
+    if (limit.first <= 0) return false;
+    int carbons = 0;
+    for (const atomInfo& atom : m.info.atoms)
+      if (atom.element == 6) ++carbons;
+    return carbons > limit.second;
+  }
+  bool compactOn() const { return !fuel && enabled("Unsat/compact"); }
+  bool compactUnsat() const {
+    if (!compactOn()) return false;
+    int carbons = 0;
+    for (const atomInfo& atom : m.info.atoms)
+      if (atom.element == 6) ++carbons;
+    return carbons > 4;
+  }
 };
 
 using rowAction = void (*)(const stepState&);
@@ -46,6 +69,7 @@ void peroxyClasses(const stepState& s) {
 void alkylClasses(const stepState& s) {
   s.gen.genDcmpRadical(s.m);
   s.gen.genIsomHShift(s.m);
+  if (s.largeAlkylWithoutO2()) return;
   s.gen.genRcmbO2(s.m);
   s.gen.genOabsByRadical(s.m);
 }
@@ -74,7 +98,15 @@ const std::vector<dispatchRow>& dispatchTable() {
   static const std::vector<dispatchRow> table = {
       {{"Alkane"}, {}, stableClasses},
       {{"Alkene"}, {}, [](const stepState& s) {
-         s.gen.genRvDcmpMolecule(s.m);
+         const bool compact = s.compactUnsat() && s.m.cyclic == 0;
+         if (!compact || s.m.info.findBondPairs(6, 6, 2).size() < 2) s.gen.genRvDcmpMolecule(s.m);
+         if (compact) {
+           // A diene or polyene only gets the representative channels.
+           const bool polyene = s.m.info.findBondPairs(6, 6, 2).size() > 1;
+           s.gen.genLumpUnsat(s.m);
+           if (!polyene) s.gen.genAdElH(s.m);
+           return;
+         }
          if (s.fuel) {
            s.gen.genHabsFuel(s.m);
            s.gen.genRvDcmpCH(s.m);
@@ -158,7 +190,8 @@ const std::vector<dispatchRow>& dispatchTable() {
            if (s.enabled("AllylP/enabled")) s.gen.genRcmbO2(s.m);
            s.gen.genOabsByRadical(s.m);
          }
-         s.gen.genAdtnO2Allyl(s.m);
+         // A large allylic radical of the compact chemistry only decomposes.
+         if (!s.compactUnsat() || s.gen.isPrimaryRadical(s.m)) s.gen.genAdtnO2Allyl(s.m);
          s.gen.genRcmbHAllyl(s.m);
        }},
       {{"Allenyl", "Propargyl", "ppgAllyl", "Aldppgyl", "Alleppgyl", "AlAlyppg", "Keteppgyl"}, {},
@@ -317,7 +350,9 @@ int rxnGenerator::step() {
     return 0;
   }
   const stepState state{*this, m, fuel, savedCount};
+  compactScission = state.compactOn() && !isPrimaryRadical(m);
   dispatchTable()[row].run(state);
+  compactScission = false;
   if (reactionCount == savedCount && generatedNames.size() == savedGenerated)
     std::cout << "## WARNING ## no reaction has been generated for species [" << m.name << "].\n";
   storeSpecies(m);

@@ -3,6 +3,8 @@
 // the far side leaves as a radical or an H atom. Most labels name the reverse
 // addition ("Rv/").
 #include <algorithm>
+#include <set>
+#include <vector>
 
 #include "core/element_table.h"
 #include "generator/rxn_generator.h"
@@ -70,6 +72,58 @@ bool opensRingIntoAllene(const molecule& s, int a, int g, int v) {
   return false;
 }
 
+// Number of C=C bonds among the atoms of a set.
+int doubleBondsIn(const molecInfo& info, const std::set<int>& atoms) {
+  int n = 0;
+  for (int i : atoms) {
+    const atomInfo& atom = info.atoms[i];
+    if (atom.element != 6) continue;
+    for (int k = 0; k < atom.nBonds; ++k)
+      if (atom.bonds[k].order == 2 && atom.bonds[k].nbrIndex > i &&
+          info.atoms[atom.bonds[k].nbrIndex].element == 6 && atoms.count(atom.bonds[k].nbrIndex))
+        ++n;
+  }
+  return n;
+}
+
+// True when the scission of bond g-v (v = -1: a hydrogen of g) next to the
+// radical centre a leaves a product with three or more C=C bonds.
+bool makesPolyene(const molecInfo& info, int a, int g, int v) {
+  if (info.atoms[a].element != 6 || info.atoms[g].element != 6) return false;
+  std::set<int> side;
+  if (v >= 0) {
+    info.collectFragmentAtoms(v, g, side);
+  } else {
+    for (int i = 0; i < info.nAtoms; ++i) side.insert(i);
+  }
+  return doubleBondsIn(info, side) + 1 >= 3;
+}
+
+// True when the new C=C a=g of a beta-scission closes a run of three
+// cumulated double bonds (C=C=C=C): g's other double bond ends at a
+// cumulene centre, or a and g both have one already.
+bool makesCumulene(const molecInfo& info, int a, int g) {
+  if (info.atoms[a].element != 6 || info.atoms[g].element != 6) return false;
+  auto doubles = [&](int x, int except) {
+    std::vector<int> out;
+    const atomInfo& atom = info.atoms[x];
+    for (int k = 0; k < atom.nBonds; ++k)
+      if (atom.bonds[k].order == 2 && atom.bonds[k].nbrIndex != except &&
+          info.atoms[atom.bonds[k].nbrIndex].element == 6)
+        out.push_back(atom.bonds[k].nbrIndex);
+    return out;
+  };
+  // Cumulated run through a=g: each end's other C=C, and one more beyond.
+  const std::vector<int> atG = doubles(g, a);
+  const std::vector<int> atA = doubles(a, g);
+  if (!atG.empty() && !atA.empty()) return true;
+  for (int x : atG)
+    if (!doubles(x, g).empty()) return true;
+  for (int x : atA)
+    if (!doubles(x, a).empty()) return true;
+  return false;
+}
+
 }  // namespace
 
 void rxnGenerator::genDcmpRadical(const molecule& s) {
@@ -113,6 +167,35 @@ void rxnGenerator::genDcmpRadical(const molecule& s) {
     }
   }
   if (candidates.items.empty()) return;
+  if (compactScission) {
+    // No new polyene (three or more C=C on one product) and no cumulene of
+    // three cumulated double bonds; a large unsaturated radical breaks a C-C
+    // bond rather than lose an H atom whenever it can.
+    int carbons = 0;
+    for (const atomInfo& atom : info.atoms)
+      if (atom.element == 6) ++carbons;
+    const bool unsaturated = !info.findBondPairs(6, 6, 2).empty();
+    // A radical whose every scission makes one is left without reactions of
+    // its own (it returns through the reverse of the reaction that made it).
+    tripleList kept;
+    for (const intTriple& c : candidates.items)
+      if (!makesCumulene(info, a, c.b) && !makesPolyene(info, a, c.b, c.c))
+        kept.addUnique(c.a, c.b, c.c);
+    int keptBest = 0;
+    bool carbonLeaves = false;
+    for (const intTriple& c : kept.items)
+      if (c.c >= 0 && info.atoms[c.c].element == 6) carbonLeaves = true;
+    if (unsaturated && carbons > 4 && carbonLeaves) {
+      tripleList carbonOnly;
+      for (const intTriple& c : kept.items)
+        if (c.c >= 0 && info.atoms[c.c].element == 6) carbonOnly.addUnique(c.a, c.b, c.c);
+      kept = carbonOnly;
+    }
+    for (const intTriple& c : kept.items) keptBest = std::max(keptBest, c.a);
+    candidates = kept;
+    best = keptBest;
+    if (candidates.items.empty()) return;
+  }
 
   // An oxygen leaving from an alpha atom other than C or O has no rate rule
   // (never met in C/H/O chemistry): its empty label writes nothing.

@@ -47,7 +47,7 @@ FAMILIES = [
     ("o2_addition.tsv", "ring-closure"), ("recombination.tsv", "c-c"),
     ("beta_scission.tsv", "beta"), ("beta_scission.tsv", "carbonyl-radicals"),
     ("qooh.tsv", "qaooh"), ("addition.tsv", "c=c"), ("addition.tsv", "ketene-enol"),
-    ("h2o_elimination.tsv", "h2o"),
+    ("h2o_elimination.tsv", "h2o"), ("lumped_unsaturated.tsv", "lumped"),
 ]
 
 # Sites each reagent of the "Habs" reagent table acts on. HO2 also reaches the

@@ -67,6 +67,7 @@ def fixed_labels():
     add(["Adtn/H/C=C=O", "Adtn/O/C=C=O", "Adtn/OH/C=C=O", "Isom/Enol", "Adtn/H/Enol"])
     # H2O elimination from alcohol fuels, by the carbinol carbon's class.
     add(["Elim/H2O/ROH/p", "Elim/H2O/ROH/s", "Elim/H2O/ROH/t"])
+    add(["Lump/OH/DB", "Lump/O/DB"])
     return labels
 
 

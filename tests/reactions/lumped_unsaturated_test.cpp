@@ -1,0 +1,151 @@
+// Compact chemistry of large unsaturated species: the representative OH, O
+// and H-abstraction channels of a non-fuel alkene, and the beta-scission
+// limits that keep polyenes and cumulenes out of the mechanism.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "reaction_harness.h"
+
+using namespace rxtest;
+
+namespace {
+
+struct expectedLine {
+  std::string label;
+  std::string reagent;
+  std::multiset<std::string> products;  // canonical line notations
+  double factor;
+};
+
+/// Runs genLumpUnsat on "S" and checks that the lines are exactly the
+/// expected ones, balanced, irreversible and with labels of the macro table.
+void checkLumped(const std::string& smiles, const std::vector<expectedLine>& expected) {
+  SCOPED_TRACE(smiles);
+  reactionRun run;
+  const molecule s = run.species(smiles, "S");
+  run.start();
+  run.gen.genLumpUnsat(s);
+  const std::vector<writtenReaction> lines = run.reactions();
+  ASSERT_EQ(lines.size(), expected.size());
+  std::vector<bool> matched(lines.size(), false);
+  for (const writtenReaction& line : lines) {
+    EXPECT_EQ(run.unbalanced(line), "") << line.line;
+    EXPECT_EQ(line.reversible, "N") << line.line;
+    EXPECT_TRUE(isRateMacro(line.label)) << line.label;
+  }
+  for (const expectedLine& e : expected) {
+    std::multiset<std::string> want;
+    for (const std::string& p : e.products) want.insert(canonical(p).getSMILES());
+    bool found = false;
+    for (std::size_t k = 0; k < lines.size() && !found; ++k) {
+      if (matched[k] || lines[k].label != e.label || lines[k].factor != e.factor ||
+          lines[k].reactants != std::vector<std::string>{"S", e.reagent} ||
+          run.smilesOf(lines[k].products) != want)
+        continue;
+      matched[k] = found = true;
+    }
+    EXPECT_TRUE(found) << e.label << " with " << e.reagent << " and factor " << e.factor;
+  }
+}
+
+std::vector<expectedLine> abstraction(const std::multiset<std::string>& fragments, double factor) {
+  const char* const reagents[][3] = {{"OH", "O", "Lump/Habs/by-OH"},
+                                     {"H", "[HH]", "Lump/Habs/by-H"},
+                                     {"O", "[OH]", "Lump/Habs/by-O"},
+                                     {"CH3", "C", "Lump/Habs/by-CH3"}};
+  std::vector<expectedLine> out;
+  for (const auto& r : reagents) {
+    std::multiset<std::string> products = fragments;
+    products.insert(r[1]);
+    out.push_back({r[2], r[0], products, factor});
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(LumpedUnsaturated, HepteneTakesTheChannelsOfTheHandBuiltMechanism) {
+  // 1-heptene: OH to CH2O + 1-hexyl and CH3CHO + 1-pentyl, O to HCO +
+  // 1-hexyl and CH3CO + 1-pentyl, and abstraction at C5 with the allylic
+  // C3-C4 scission to allyl + 1-butene.
+  std::vector<expectedLine> expected = {
+      {"Lump/OH/DB", "OH", {"C=O", "[CH2]CCCCC"}, 1.0},
+      {"Lump/OH/DB", "OH", {"CC=O", "[CH2]CCCC"}, 1.0},
+      {"Lump/O/DB", "O", {"[CH]=O", "[CH2]CCCCC"}, 1.0},
+      {"Lump/O/DB", "O", {"C[C]=O", "[CH2]CCCC"}, 1.0},
+  };
+  for (const expectedLine& e : abstraction({"[CH2]C=C", "C=CCC"}, 1.0)) expected.push_back(e);
+  checkLumped("C=CCCCCC", expected);
+}
+
+TEST(LumpedUnsaturated, EquivalentEndsShareOneReaction) {
+  // 4-octene: both ends give the same products; each pair of equivalent
+  // channels adds up to the rate of one.
+  std::vector<expectedLine> expected = {
+      {"Lump/OH/DB", "OH", {"CCCC=O", "[CH2]CCC"}, 1.0},
+      {"Lump/OH/DB", "OH", {"CCCCC=O", "[CH2]CC"}, 1.0},
+      {"Lump/O/DB", "O", {"CCC[C]=O", "[CH2]CCC"}, 1.0},
+      {"Lump/O/DB", "O", {"CCCC[C]=O", "[CH2]CC"}, 1.0},
+  };
+  for (const expectedLine& e : abstraction({"[CH2]C=CCCC", "C=C"}, 1.0)) expected.push_back(e);
+  checkLumped("CCCC=CCCC", expected);
+}
+
+TEST(LumpedUnsaturated, PolyeneWithoutAChainAndRingsGetNoAbstraction) {
+  // Penta-1,3-diene has no sp3 chain two carbons beyond an allylic carbon:
+  // only the additions; a ring species gets nothing from this class.
+  reactionRun run;
+  const molecule diene = run.species("C=CC=CC", "S");
+  const molecule ring = run.species("C1=CCCCC1", "R");
+  run.start();
+  run.gen.genLumpUnsat(diene);
+  run.gen.genLumpUnsat(ring);
+  const std::vector<writtenReaction> lines = run.reactions();
+  EXPECT_FALSE(lines.empty());
+  for (const writtenReaction& line : lines) {
+    EXPECT_EQ(line.reactants.at(0), "S");
+    EXPECT_TRUE(line.label == "Lump/OH/DB" || line.label == "Lump/O/DB") << line.line;
+    EXPECT_EQ(run.unbalanced(line), "") << line.line;
+  }
+}
+
+TEST(CompactScission, NoCumuleneNoPolyeneAndCarbonBeforeHydrogen) {
+  struct scissionCase {
+    const char* radical;
+    bool compact;
+    const char* product;  // a product line notation
+    bool present;
+  };
+  const std::vector<scissionCase> cases = {
+      // Buta-1,2-dien-4-yl loses H to butatriene only in the full chemistry.
+      {"[CH2]C=C=C", false, "C=C=C=C", true},
+      {"[CH2]C=C=C", true, "C=C=C=C", false},
+      // Octa-1,6-dien-4-yl: H loss gives octa-1,3,6-triene, C-C scission
+      // allyl + penta-1,3-diene.
+      {"C=CC[CH]CC=CC", false, "C=CC=CCC=CC", true},
+      {"C=CC[CH]CC=CC", true, "C=CC=CCC=CC", false},
+      // Oct-7-en-3-yl: compact keeps its C-C scissions (but-3-enyl + 1-butene)
+      // and drops the H losses.
+      {"C=CCCC[CH]CC", false, "C=CCCC=CCC", true},
+      {"C=CCCC[CH]CC", true, "C=CCCC=CCC", false},
+      {"C=CCCC[CH]CC", true, "C=CCC", true},
+  };
+  for (const scissionCase& c : cases) {
+    SCOPED_TRACE(std::string(c.radical) + (c.compact ? " compact" : " full"));
+    reactionRun run;
+    const molecule s = run.species(c.radical, "S");
+    run.start();
+    run.gen.compactScission = c.compact;
+    run.gen.genDcmpRadical(s);
+    bool found = false;
+    for (const writtenReaction& line : run.reactions()) {
+      EXPECT_EQ(run.unbalanced(line), "") << line.line;
+      for (const std::string& name : line.products)
+        if (run.isSpecies(name, c.product)) found = true;
+    }
+    EXPECT_EQ(found, c.present);
+  }
+}
