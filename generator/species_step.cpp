@@ -23,29 +23,27 @@ struct stepState {
   bool nothingWritten() const { return gen.reactionCount == savedCount; }
   /// The switch of the tuning key is on (a missing key reads as on).
   bool enabled(const char* key) const { return gen.tuning->param(key).first > 0; }
-  /// A species that is no fuel, of more than four carbons, while the compact
-  /// chemistry of large unsaturated species is on: it gets the few
-  /// representative channels of hand-built mechanisms, not a full generation.
+  /// Carbon atoms of the species.
+  int carbons() const {
+    int n = 0;
+    for (const atomInfo& atom : m.info.atoms)
+      if (atom.element == 6) ++n;
+    return n;
+  }
   /// A non-fuel alkyl radical larger than "LowT/alkylMaxC" allows (its second
   /// value, carbons) while that switch is on: it decomposes and isomerises,
   /// with no O2 chemistry of its own.
   bool largeAlkylWithoutO2() const {
     if (fuel || gen.isPrimaryRadical(m)) return false;
     const std::pair<double, double>& limit = gen.tuning->param("LowT/alkylMaxC");
-    if (limit.first <= 0) return false;
-    int carbons = 0;
-    for (const atomInfo& atom : m.info.atoms)
-      if (atom.element == 6) ++carbons;
-    return carbons > limit.second;
+    return limit.first > 0 && carbons() > limit.second;
   }
+  /// The compact chemistry of unsaturated species ("Unsat/compact") applies:
+  /// the species is no fuel and the switch is on.
   bool compactOn() const { return !fuel && enabled("Unsat/compact"); }
-  bool compactUnsat() const {
-    if (!compactOn()) return false;
-    int carbons = 0;
-    for (const atomInfo& atom : m.info.atoms)
-      if (atom.element == 6) ++carbons;
-    return carbons > 4;
-  }
+  /// As compactOn, for a species of more than four carbons: it gets the few
+  /// representative channels of hand-built mechanisms, not a full generation.
+  bool compactUnsat() const { return compactOn() && carbons() > 4; }
 };
 
 using rowAction = void (*)(const stepState&);
@@ -98,11 +96,13 @@ const std::vector<dispatchRow>& dispatchTable() {
   static const std::vector<dispatchRow> table = {
       {{"Alkane"}, {}, stableClasses},
       {{"Alkene"}, {}, [](const stepState& s) {
+         // An open-chain diene or polyene of the compact chemistry gets the
+         // representative channels only; a mono-alkene also its C-C fission
+         // and H addition-elimination.
          const bool compact = s.compactUnsat() && s.m.cyclic == 0;
-         if (!compact || s.m.info.findBondPairs(6, 6, 2).size() < 2) s.gen.genRvDcmpMolecule(s.m);
+         const bool polyene = s.m.info.findBondPairs(6, 6, 2).size() > 1;
+         if (!compact || !polyene) s.gen.genRvDcmpMolecule(s.m);
          if (compact) {
-           // A diene or polyene only gets the representative channels.
-           const bool polyene = s.m.info.findBondPairs(6, 6, 2).size() > 1;
            s.gen.genLumpUnsat(s.m);
            if (!polyene) s.gen.genAdElH(s.m);
            return;

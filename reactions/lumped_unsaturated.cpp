@@ -4,19 +4,15 @@
 // straight to smaller species instead of a new generation of alkenyl,
 // allylic and pentadienyl radicals per molecule.
 //
-// For every C=C bond a=b of an open-chain species:
-// - OH adds and the adduct falls apart into a carbonyl compound and an alkyl
-//   radical: the C=C splits (a becomes C=O, b a radical centre that keeps
-//   the OH's hydrogen), or b becomes C=O and one carbon neighbour c of b
-//   leaves as a radical (a keeps the hydrogen);
-// - O adds likewise, the carbonyl side leaving as an acyl radical;
-// and once per species an H abstraction (OH, H, O, CH3) is written as the
-// abstraction at the far side of an allylic carbon followed by the
-// beta-scission of the allylic C-C bond: X + a=b-c-d-e(H) = XH + the
-// allylic radical a=b-c. + the alkene d=e. The abstraction's rate is one per
-// molecule, shared out equally between the chains that qualify; a species
-// without such a chain has the abstraction of its weakest allylic C-H
-// instead (the full chemistry's own channel), a polyene none.
+// For every C=C bond a=b of an open-chain species, OH and O add and the
+// adduct falls apart into a carbonyl compound and an alkyl radical: the C=C
+// splits (a becomes C=O, b a radical centre that keeps the OH's hydrogen;
+// with O, a leaves as an acyl radical), or b becomes the carbonyl carbon and
+// one carbon neighbour c of b leaves as a radical (a keeps the hydrogen).
+// H abstraction stays the full chemistry's own channel: the weakest allylic
+// C-H, whose radical, like the lumped alkenyl radical of those mechanisms,
+// only decomposes (the species step keeps large allylic radicals that are no
+// fuel radicals from O2 addition, and their beta-scission from polyenes).
 #include <set>
 #include <string>
 #include <vector>
@@ -35,14 +31,6 @@ int indexIn(const std::set<int>& members, int old) {
     ++k;
   }
   return -1;
-}
-
-bool sp3Carbon(const molecInfo& info, int a) {
-  const atomInfo& atom = info.atoms[a];
-  if (atom.element != carbon) return false;
-  for (int k = 0; k < atom.nBonds; ++k)
-    if (atom.bonds[k].order != 1) return false;
-  return true;
 }
 
 // Carbon neighbours of a joined to it by a single bond, other than `except`.
@@ -178,58 +166,6 @@ void rxnGenerator::genLumpUnsat(const molecule& s) {
     }
   }
 
-  // H abstraction, then scission of the allylic C-C bond: chains a=b-c-d-e.
-  struct chain {
-    int c, d, e;
-  };
-  std::vector<chain> chains;
-  std::set<std::pair<int, int>> seen;
-  for (const std::pair<int, int>& bond : bonds) {
-    for (int b : {bond.first, bond.second}) {
-      const int a = b == bond.first ? bond.second : bond.first;
-      for (int c : singleCarbonNeighbours(info, b, a)) {
-        if (!sp3Carbon(info, c)) continue;
-        for (int d : singleCarbonNeighbours(info, c, b)) {
-          if (!sp3Carbon(info, d)) continue;
-          for (int e : singleCarbonNeighbours(info, d, c)) {
-            if (!sp3Carbon(info, e) || info.atoms[e].getNumH() < 1) continue;
-            if (seen.insert({c, e}).second) chains.push_back({c, d, e});
-          }
-        }
-      }
-    }
-  }
-  if (chains.empty()) {
-    flushReactions();
-    if (bonds.size() == 1) genHabsUnsat(s);
-    return;
-  }
-  static const char* const reagents[][2] = {{"OH", "H2O"}, {"H", "H2"}, {"O", "OH"}, {"CH3", "CH4"}};
-  const double share = 1.0 / static_cast<double>(chains.size());
-  for (const chain& ch : chains) {
-    std::set<int> members;
-    molecule allylic;
-    molecule alkene;
-    const int kc = [&] {
-      members.clear();
-      info.collectFragmentAtoms(ch.d, ch.c, members);
-      extractFragment(s, ch.d, ch.c, allylic, 0);
-      return indexIn(members, ch.c);
-    }();
-    members.clear();
-    info.collectFragmentAtoms(ch.c, ch.d, members);
-    extractFragment(s, ch.c, ch.d, alkene, 0);
-    const int kd = indexIn(members, ch.d);
-    const int ke = indexIn(members, ch.e);
-    if (kc < 0 || kd < 0 || ke < 0) continue;
-    alkene.info.atoms[ke].radical += 1;
-    if (alkene.info.raiseBondOrder(kd, ke) != 0) continue;
-    if (allylic.makeUnique() != 0 || alkene.makeUnique() != 0) continue;
-    addProduct(allylic);
-    addProduct(alkene);
-    for (const auto& x : reagents)
-      write({s.name, x[0]}, {allylic.name, alkene.name, x[1]},
-            std::string("Lump/Habs/by-") + x[0], share);
-  }
   flushReactions();
+  genHabsUnsat(s);
 }

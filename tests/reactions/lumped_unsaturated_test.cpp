@@ -1,5 +1,5 @@
-// Compact chemistry of large unsaturated species: the representative OH, O
-// and H-abstraction channels of a non-fuel alkene, and the beta-scission
+// Compact chemistry of large unsaturated species: the representative OH and
+// O channels and the allylic H abstraction of a non-fuel alkene, and the beta-scission
 // limits that keep polyenes and cumulenes out of the mechanism.
 #include <gtest/gtest.h>
 
@@ -20,22 +20,30 @@ struct expectedLine {
   double factor;
 };
 
-/// Runs genLumpUnsat on "S" and checks that the lines are exactly the
-/// expected ones, balanced, irreversible and with labels of the macro table.
-void checkLumped(const std::string& smiles, const std::vector<expectedLine>& expected) {
+/// Runs genLumpUnsat on "S" and checks that its addition lines are exactly
+/// the expected ones, balanced, irreversible and with labels of the macro
+/// table, and that the H abstraction gives the allylic radical `allylic`.
+void checkLumped(const std::string& smiles, const std::vector<expectedLine>& expected,
+                 const std::string& allylic) {
   SCOPED_TRACE(smiles);
   reactionRun run;
   const molecule s = run.species(smiles, "S");
   run.start();
   run.gen.genLumpUnsat(s);
-  const std::vector<writtenReaction> lines = run.reactions();
-  ASSERT_EQ(lines.size(), expected.size());
-  std::vector<bool> matched(lines.size(), false);
-  for (const writtenReaction& line : lines) {
+  std::vector<writtenReaction> lines;
+  bool abstraction = false;
+  for (const writtenReaction& line : run.reactions()) {
     EXPECT_EQ(run.unbalanced(line), "") << line.line;
+    if (line.label.rfind("Habs/by-OH/", 0) == 0 && run.isSpecies(line.products.at(0), allylic))
+      abstraction = true;
+    if (line.label.rfind("Lump/", 0) != 0) continue;
+    lines.push_back(line);
     EXPECT_EQ(line.reversible, "N") << line.line;
     EXPECT_TRUE(isRateMacro(line.label)) << line.label;
   }
+  EXPECT_TRUE(abstraction);
+  ASSERT_EQ(lines.size(), expected.size());
+  std::vector<bool> matched(lines.size(), false);
   for (const expectedLine& e : expected) {
     std::multiset<std::string> want;
     for (const std::string& p : e.products) want.insert(canonical(p).getSMILES());
@@ -51,65 +59,38 @@ void checkLumped(const std::string& smiles, const std::vector<expectedLine>& exp
   }
 }
 
-std::vector<expectedLine> abstraction(const std::multiset<std::string>& fragments, double factor) {
-  const char* const reagents[][3] = {{"OH", "O", "Lump/Habs/by-OH"},
-                                     {"H", "[HH]", "Lump/Habs/by-H"},
-                                     {"O", "[OH]", "Lump/Habs/by-O"},
-                                     {"CH3", "C", "Lump/Habs/by-CH3"}};
-  std::vector<expectedLine> out;
-  for (const auto& r : reagents) {
-    std::multiset<std::string> products = fragments;
-    products.insert(r[1]);
-    out.push_back({r[2], r[0], products, factor});
-  }
-  return out;
-}
-
 }  // namespace
 
 TEST(LumpedUnsaturated, HepteneTakesTheChannelsOfTheHandBuiltMechanism) {
   // 1-heptene: OH to CH2O + 1-hexyl and CH3CHO + 1-pentyl, O to HCO +
-  // 1-hexyl and CH3CO + 1-pentyl, and abstraction at C5 with the allylic
-  // C3-C4 scission to allyl + 1-butene.
-  std::vector<expectedLine> expected = {
+  // 1-hexyl and CH3CO + 1-pentyl; H abstraction at the allylic C3.
+  const std::vector<expectedLine> expected = {
       {"Lump/OH/DB", "OH", {"C=O", "[CH2]CCCCC"}, 1.0},
       {"Lump/OH/DB", "OH", {"CC=O", "[CH2]CCCC"}, 1.0},
       {"Lump/O/DB", "O", {"[CH]=O", "[CH2]CCCCC"}, 1.0},
       {"Lump/O/DB", "O", {"C[C]=O", "[CH2]CCCC"}, 1.0},
   };
-  for (const expectedLine& e : abstraction({"[CH2]C=C", "C=CCC"}, 1.0)) expected.push_back(e);
-  checkLumped("C=CCCCCC", expected);
+  checkLumped("C=CCCCCC", expected, "C=C[CH]CCCC");
 }
 
 TEST(LumpedUnsaturated, EquivalentEndsShareOneReaction) {
   // 4-octene: both ends give the same products; each pair of equivalent
   // channels adds up to the rate of one.
-  std::vector<expectedLine> expected = {
+  const std::vector<expectedLine> expected = {
       {"Lump/OH/DB", "OH", {"CCCC=O", "[CH2]CCC"}, 1.0},
       {"Lump/OH/DB", "OH", {"CCCCC=O", "[CH2]CC"}, 1.0},
       {"Lump/O/DB", "O", {"CCC[C]=O", "[CH2]CCC"}, 1.0},
       {"Lump/O/DB", "O", {"CCCC[C]=O", "[CH2]CC"}, 1.0},
   };
-  for (const expectedLine& e : abstraction({"[CH2]C=CCCC", "C=C"}, 1.0)) expected.push_back(e);
-  checkLumped("CCCC=CCCC", expected);
+  checkLumped("CCCC=CCCC", expected, "CCC[CH]C=CCC");
 }
 
-TEST(LumpedUnsaturated, PolyeneWithoutAChainAndRingsGetNoAbstraction) {
-  // Penta-1,3-diene has no sp3 chain two carbons beyond an allylic carbon:
-  // only the additions; a ring species gets nothing from this class.
+TEST(LumpedUnsaturated, RingSpeciesGetNothing) {
   reactionRun run;
-  const molecule diene = run.species("C=CC=CC", "S");
   const molecule ring = run.species("C1=CCCCC1", "R");
   run.start();
-  run.gen.genLumpUnsat(diene);
   run.gen.genLumpUnsat(ring);
-  const std::vector<writtenReaction> lines = run.reactions();
-  EXPECT_FALSE(lines.empty());
-  for (const writtenReaction& line : lines) {
-    EXPECT_EQ(line.reactants.at(0), "S");
-    EXPECT_TRUE(line.label == "Lump/OH/DB" || line.label == "Lump/O/DB") << line.line;
-    EXPECT_EQ(run.unbalanced(line), "") << line.line;
-  }
+  EXPECT_TRUE(run.reactions().empty());
 }
 
 TEST(CompactScission, NoCumuleneNoPolyeneAndCarbonBeforeHydrogen) {
