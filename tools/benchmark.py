@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """CPU time and peak memory of the chain's steps, to compare revisions.
 
-vizodaz on the n-alkanes C4-C16, iso-octane, methylcyclohexane, 1-hexene,
-1-hexanol and a mixture of five fuels (n-heptane, iso-octane,
-methylcyclohexane, 1-hexene, 1-hexanol): species, reactions, CPU time (user +
-system, best of RUNS runs), peak resident memory. Then the exponent k of
+vizodaz on the n-alkanes C4-C16 and C20, iso-octane, iso-cetane
+(2,2,4,4,6,8,8-heptamethylnonane), methylcyclohexane, 1-hexene, 1-hexanol and
+a mixture of five fuels (n-heptane, iso-octane, methylcyclohexane, 1-hexene,
+1-hexanol): species, reactions, the share of species with three or more C=C
+and the number with a run of three or more cumulated C=C (C=C=C=C), CPU time
+(user + system, best of RUNS runs), peak resident memory. Then the exponent k of
 CPU ~ species^k from n-octane to n-hexadecane, measured from paired runs (the
 two fuels run back to back RUNS times; the median ratio of their CPU times
 gives k, so that a load change between the runs of one fuel and the other
@@ -18,7 +20,8 @@ n-decane, n-hexadecane and n-eicosane: instructions per species and the
 exponent between each pair of sizes, figures that do not depend on the load of
 the machine (about two minutes).
 
-usage: benchmark.py [--instructions] [BUILD_DIR] [RUNS]     (defaults: build, 3)
+usage: benchmark.py [--instructions] [BUILD_DIR] [RUNS] [LIB_DIR]
+       (defaults: build, 3, the project's lib)
 """
 
 import argparse
@@ -38,9 +41,10 @@ sys.path.insert(0, TOOLS)
 
 import run_chain  # noqa: E402
 
-ALKANES = [("C%d" % n, "alkane{%d}" % n) for n in range(4, 17)]
+ALKANES = [("C%d" % n, "alkane{%d}" % n) for n in list(range(4, 17)) + [20]]
 OTHERS = [
     ("iso-octane", "fuel{CC(C)(C)CC(C)C}"),
+    ("iso-cetane", "fuel{CC(C)(C)CC(C)(C)CC(C)CC(C)(C)C}"),
     ("methylcyclohexane", "fuel{CC1CCCCC1}"),
     ("1-hexene", "fuel{C=CCCCC}"),
     ("1-hexanol", "fuel{OCCCCCC}"),
@@ -96,6 +100,67 @@ def write_fuel(work, name, text):
     with open(path, "w") as f:
         f.write(text + "\n")
     return path
+
+
+def read_structures(path):
+    """Heavy atoms of every record of a molecule-record file: name -> list of
+    (element, [(bond order, partner element, partner index)]); only the first
+    structure of a record (a resonance-stabilised species also stores the sum
+    of its resonance forms)."""
+    records = {}
+    atoms = expected = None
+    with open(path, errors="replace") as f:
+        for line in f:
+            tok = line.split()
+            if not tok:
+                continue
+            if tok[0] == "molecule{":
+                atoms, expected = [], None
+                records[tok[1].strip("[]")] = atoms
+            elif atoms is None:
+                continue
+            elif tok[0] == "molecInfo{" and expected is None:
+                expected = int(tok[1])
+            elif tok[0] == "atomInfo{":
+                atoms.append((int(tok[1]), []) if len(atoms) < (expected or 0) else None)
+            elif tok[0] == "bondInfo{" and atoms and atoms[-1] is not None:
+                atoms[-1][1].append((int(tok[1]), int(tok[2]), int(tok[3])))
+    return {name: [a for a in atoms if a is not None] for name, atoms in records.items()}
+
+
+def unsaturation(atoms):
+    """(C=C bonds, longest run of cumulated C=C bonds) of one structure."""
+    def carbon_doubles(i):
+        element, bonds = atoms[i]
+        return [j for order, z, j in bonds if order == 2 and z == 6] if element == 6 else []
+    doubles = sum(1 for i in range(len(atoms)) for j in carbon_doubles(i) if j > i)
+    centres = {i for i in range(len(atoms)) if len(carbon_doubles(i)) >= 2}
+    longest, seen = 0, set()
+    for c in centres:
+        if c in seen:
+            continue
+        run, todo = 0, [c]
+        seen.add(c)
+        while todo:
+            i = todo.pop()
+            run += 1
+            for j in carbon_doubles(i):
+                if j in centres and j not in seen:
+                    seen.add(j)
+                    todo.append(j)
+        longest = max(longest, run + 1)
+    return doubles, longest
+
+
+def size_columns(mol_dat):
+    """(percent of species with three or more C=C, species with three or more
+    cumulated C=C) of a vizodaz molecule-record file."""
+    counts = [unsaturation(atoms) for atoms in read_structures(mol_dat).values()]
+    if not counts:
+        return 0.0, 0
+    polyenes = sum(1 for doubles, _ in counts if doubles >= 3)
+    cumulenes = sum(1 for _, run in counts if run >= 3)
+    return 100.0 * polyenes / len(counts), cumulenes
 
 
 def species_count(work, name):
@@ -160,8 +225,13 @@ def main(argv):
                         help="also count vizodaz's instructions under valgrind (about two minutes)")
     parser.add_argument("build", nargs="?", default="build", help="build folder (default: build)")
     parser.add_argument("runs", nargs="?", type=int, default=3, help="runs per measurement (default: 3)")
+    parser.add_argument("lib", nargs="?", default=None,
+                        help="library folder (default: the project's lib), to measure two revisions side by side")
     args = parser.parse_args(argv[1:])
     instructions, build, runs = args.instructions, args.build, args.runs
+    if args.lib:
+        global LIB
+        LIB = os.path.abspath(args.lib)
     if not os.path.isabs(build):
         build = os.path.join(TOP, build)
     exe = {name: os.path.join(build, sub, name) for sub, name in
@@ -173,7 +243,8 @@ def main(argv):
     work = tempfile.mkdtemp(prefix="bralo_bench_")
     try:
         print("vizodaz (CPU: best of %d runs)" % runs)
-        print("%-18s %8s %9s %8s %8s" % ("fuel", "species", "reactions", "CPU [s]", "mem [MB]"))
+        print("%-18s %8s %9s %9s %8s %8s %8s" % ("fuel", "species", "reactions", "C=C>=3 %",
+                                                "C=C=C=C", "CPU [s]", "mem [MB]"))
         for name, text in ALKANES + OTHERS:
             inp = os.path.join(work, name + ".inp")
             with open(inp, "w") as f:
@@ -181,7 +252,9 @@ def main(argv):
             cpu, mem = measure([exe["vizodaz"], inp], work, runs)
             species = count_lines(os.path.join(work, name + "_asl.inp"), str.strip) - 1
             reactions = count_lines(os.path.join(work, name + "_rln.inp"), lambda line: "=" in line)
-            print("%-18s %8d %9d %8.3f %8.1f" % (name, species, reactions, cpu, mem))
+            polyene, cumulene = size_columns(os.path.join(work, name + "_mol.dat"))
+            print("%-18s %8d %9d %9.1f %8d %8.3f %8.1f"
+                  % (name, species, reactions, polyene, cumulene, cpu, mem))
         if not GNU_TIME:
             print("(no /usr/bin/time: peak memory includes the Python interpreter's)")
         small, large = ALKANES[GROWTH_FROM - 4], ALKANES[GROWTH_TO - 4]
