@@ -35,8 +35,7 @@ class rxnGenerator {
   int reactionCount = 0;
   /// While set (the compact chemistry of unsaturated species, for a species
   /// that is no fuel radical), beta-scission makes no product with three or
-  /// more C=C and no C=C=C=C, and a large unsaturated radical breaks a C-C
-  /// bond rather than lose an H atom whenever it can.
+  /// more C=C and no C=C=C=C.
   bool compactScission = false;
 
   /// The R list: radicals of the fuels.

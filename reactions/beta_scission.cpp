@@ -169,23 +169,24 @@ void rxnGenerator::genDcmpRadical(const molecule& s) {
   if (candidates.items.empty()) return;
   if (compactScission) {
     // No new polyene (three or more C=C on one product) and no cumulene of
-    // three cumulated double bonds; a large unsaturated radical breaks a C-C
-    // bond rather than lose an H atom whenever it can.
+    // three cumulated double bonds. A radical whose every scission makes one
+    // is left without reactions of its own (it returns through the reverse
+    // of the reaction that made it).
+    tripleList kept;
+    int keptBest = 0;
+    bool carbonLeaves = false;
+    for (const intTriple& c : candidates.items)
+      if (!makesCumulene(info, a, c.b) && !makesPolyene(info, a, c.b, c.c)) {
+        kept.addUnique(c.a, c.b, c.c);
+        if (c.c >= 0 && info.atoms[c.c].element == 6) carbonLeaves = true;
+      }
+    // An unsaturated radical of more than eight carbons (only fuels larger
+    // than the validated ones make such radicals) breaks a C-C bond rather
+    // than lose an H atom when it can: each H loss makes a new large diene.
     int carbons = 0;
     for (const atomInfo& atom : info.atoms)
       if (atom.element == 6) ++carbons;
-    const bool unsaturated = !info.findBondPairs(6, 6, 2).empty();
-    // A radical whose every scission makes one is left without reactions of
-    // its own (it returns through the reverse of the reaction that made it).
-    tripleList kept;
-    for (const intTriple& c : candidates.items)
-      if (!makesCumulene(info, a, c.b) && !makesPolyene(info, a, c.b, c.c))
-        kept.addUnique(c.a, c.b, c.c);
-    int keptBest = 0;
-    bool carbonLeaves = false;
-    for (const intTriple& c : kept.items)
-      if (c.c >= 0 && info.atoms[c.c].element == 6) carbonLeaves = true;
-    if (unsaturated && carbons > 4 && carbonLeaves) {
+    if (carbonLeaves && carbons > 8 && !info.findBondPairs(6, 6, 2).empty()) {
       tripleList carbonOnly;
       for (const intTriple& c : kept.items)
         if (c.c >= 0 && info.atoms[c.c].element == 6) carbonOnly.addUnique(c.a, c.b, c.c);

@@ -93,7 +93,7 @@ TEST(LumpedUnsaturated, RingSpeciesGetNothing) {
   EXPECT_TRUE(run.reactions().empty());
 }
 
-TEST(CompactScission, NoCumuleneNoPolyeneAndCarbonBeforeHydrogen) {
+TEST(CompactScission, NoCumuleneNoPolyeneAndLargeRadicalsBreakCarbonBonds) {
   struct scissionCase {
     const char* radical;
     bool compact;
@@ -108,11 +108,13 @@ TEST(CompactScission, NoCumuleneNoPolyeneAndCarbonBeforeHydrogen) {
       // allyl + penta-1,3-diene.
       {"C=CC[CH]CC=CC", false, "C=CC=CCC=CC", true},
       {"C=CC[CH]CC=CC", true, "C=CC=CCC=CC", false},
-      // Oct-7-en-3-yl: compact keeps its C-C scissions (but-3-enyl + 1-butene)
-      // and drops the H losses.
-      {"C=CCCC[CH]CC", false, "C=CCCC=CCC", true},
-      {"C=CCCC[CH]CC", true, "C=CCCC=CCC", false},
-      {"C=CCCC[CH]CC", true, "C=CCC", true},
+      // Dec-9-en-5-yl (more than eight carbons): compact keeps its C-C
+      // scissions (1-hexene + but-3-enyl) and drops the H losses.
+      {"C=CCCC[CH]CCCC", false, "C=CCCC=CCCCC", true},
+      {"C=CCCC[CH]CCCC", true, "C=CCCC=CCCCC", false},
+      {"C=CCCC[CH]CCCC", true, "C=CCCCC", true},
+      // Oct-7-en-3-yl keeps its H losses.
+      {"C=CCCC[CH]CC", true, "C=CCCC=CCC", true},
   };
   for (const scissionCase& c : cases) {
     SCOPED_TRACE(std::string(c.radical) + (c.compact ? " compact" : " full"));
