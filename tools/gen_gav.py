@@ -3,7 +3,9 @@
 
 Every group name of grp_main.dat, grp_cyc.dat and grp_rad.dat gets one line
 of values: published ones from tools/gav_values.py, the rest derived there by
-the rules stated beside the figures. A name that no figure or rule covers
+the rules stated beside the figures. gav_main.dat also carries the correction
+groups that the species group line counts from the structure (gauche and 1,5
+interactions, gav_values.CORRECTIONS). A name that no figure or rule covers
 stops the run, so re-running after new groups were added shows what is
 missing.
 
