@@ -136,4 +136,15 @@ class groupList {
   void clear();
 };
 
+/// Correction groups of the species group line: gauche interactions and
+/// 1,5 (syn-pentane) interactions of the carbon skeleton, counted per
+/// interaction; their values stand in the main group-value file.
+inline const char gaucheGroupName[] = "GAUCHE";
+inline const char pentaneGroupName[] = "INT15";
+
+class molecInfo;
+/// Gauche and 1,5 interactions of an open-chain carbon skeleton in its most
+/// stable staggered conformer (see species_group_line.cpp).
+void countSkeletonInteractions(const molecInfo& info, int& gauche, int& pentane);
+
 #endif

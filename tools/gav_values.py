@@ -100,6 +100,33 @@ MAIN = {
     "none": (0.00, 0.00, [0.0] * 7),
 }
 
+# The peroxide set: ROOH, RO2, QOOH, O2QOOH and ketohydroperoxides all stand
+# on the hydroperoxide groups O/O/H and O/C/O of Lay and Bozzelli (LB) and on
+# one ROO-H bond enthalpy, D(ROO-H) = 357 kJ/mol for every alkyl R (CBS-QB3
+# and CBS-APNO, Simmie, Black, Curran & Hinde, J. Phys. Chem. A 112 (2008)
+# 5010; OTHER_BDE "O./O" below), so that the RO2 = QOOH and O2QOOH
+# equilibria are consistent. Against that study's D(RO-OH) of about 190
+# kJ/mol, with ethoxy -13.4 and OH 37.49 kJ/mol, ethyl hydroperoxide comes
+# out 0.6 kcal/mol high (-39.07 against -39.65); ethylperoxy lands 0.7 high
+# and methylperoxy 0.5 low against the references of the tests, so a shift of
+# O/C/O would move the one away as much as it brings the other. The LLNL
+# n-heptane mechanism's set (hydroperoxides 1.6 kcal/mol lower, D(ROO-H) 88.2)
+# is the older one.
+
+# ---------------------------------------------------------------------------
+# Correction groups that the species group line counts from the structure of
+# an open-chain species (properties/species_group_line.cpp) and that stand
+# in gav_main.dat beside the main groups. Benson's alkane groups above leave
+# the non-next-nearest repulsions of branched skeletons to them (B76; C96:
+# alkane gauche interaction 0.8 kcal/mol, 1,5 (syn-pentane) interaction
+# about 1.5 kcal/mol). Enthalpy only: neither source gives S or Cp terms
+# for them.
+# ---------------------------------------------------------------------------
+CORRECTIONS = {
+    "GAUCHE": (0.80, 0.0, [0.0] * 7),
+    "INT15": (1.50, 0.0, [0.0] * 7),
+}
+
 # ---------------------------------------------------------------------------
 # Substitution increments for main groups without a published value.
 # A missing group is derived from the group with one neighbour replaced by a
@@ -286,9 +313,9 @@ O_LOWERING_BY_DEGREE = {2: CH_BDE[2] - BOND["CH.alpha-OH.ethanol"],
 # X-H bond enthalpies of the other radical centres (EXP): vinylic C-H of
 # ethylene and of an internal alkene carbon, aldehydic C-H, formate C-H,
 # acetylenic C-H, O-H of water, alcohol, enol, acid and hydroperoxide.
-# ROO-H: 85.8 agrees with the CBS-QB3 and CBS-APNO value of Simmie, Black,
-# Curran & Hinde, J. Phys. Chem. A 112 (2008) 5010, D(ROO-H) about 357 kJ/mol
-# (85.3 kcal/mol) for every alkyl R, primary to tertiary; the older figure of
+# ROO-H: the CBS-QB3 and CBS-APNO value of Simmie, Black, Curran & Hinde,
+# J. Phys. Chem. A 112 (2008) 5010, D(ROO-H) about 357 kJ/mol (85.3 kcal/mol)
+# for every alkyl R, primary to tertiary (the peroxide set above); the older figure of
 # about 88 (HOO-H 87.8), which the LLNL n-heptane mechanism's thermochemistry
 # carries (88.2 for 2-heptylperoxy), would make every RO2 2 kcal/mol less
 # stable and its QOOH as much more stable relative to it.
@@ -359,6 +386,27 @@ OTHER_DS = {
 }
 # A carbene's S beyond the sp3 radical rule, from methylene.
 CARBENE_DS = OTHER_DS["C:/H2"] - CH_DS[0]
+
+# Cp(R) - Cp(RH) of an alkyl radical centre (a carbon whose heavy neighbours
+# are all saturated carbons) by its degree, at 300 ... 1500 K: besides the
+# C-H stretch and bends, the centre turns planar (a soft inversion mode) and
+# the rotors next to it lose most of their barrier, so the loss grows with
+# the degree at low and middle temperatures. Figures: the evaluated
+# thermochemistry of the LLNL iso-octane mechanism (Mehl, Curran, Pitz &
+# Westbrook; Debian's openfoam-examples, ic8h18 case), whose alkyl radicals
+# follow the hydrogen-bond increments of Lay, Bozzelli, Dean & Ritter,
+# J. Phys. Chem. 99 (1995) 14514: primary the mean of ethyl/ethane,
+# n-propyl/propane, 1-butyl/n-butane and isobutyl/isobutane (spread 0.3),
+# secondary of isopropyl/propane and 2-butyl/n-butane (spread 0.2),
+# tertiary tert-butyl/isobutane. (The LLNL n-heptane mechanism's file
+# carries older radical polynomials that disagree with these by up to
+# 5 cal/(mol K) at 300 K in both directions: isopropyl above propane,
+# tert-butyl 5.3 below isobutane; it is not used.)
+ALKYL_RADICAL_DCP = {
+    1: [-0.65, -1.29, -1.85, -2.34, -3.14, -3.75, -4.71],
+    2: [-1.43, -2.30, -2.94, -3.40, -3.99, -4.36, -5.10],
+    3: [-0.72, -2.27, -3.35, -4.07, -4.78, -4.99, -5.29],
+}
 
 # Heat capacity lost with the X-H bond: its stretch and two bends as Einstein
 # oscillators (wavenumbers in cm-1); an O-H loses its stretch and one bend, and

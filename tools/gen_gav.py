@@ -3,7 +3,9 @@
 
 Every group name of grp_main.dat, grp_cyc.dat and grp_rad.dat gets one line
 of values: published ones from tools/gav_values.py, the rest derived there by
-the rules stated beside the figures. A name that no figure or rule covers
+the rules stated beside the figures. gav_main.dat also carries the correction
+groups that the species group line counts from the structure (gauche and 1,5
+interactions, gav_values.CORRECTIONS). A name that no figure or rule covers
 stops the run, so re-running after new groups were added shows what is
 missing.
 
@@ -83,6 +85,8 @@ def main_value(name):
     """Published value, or derived by replacing one neighbour with a saturated carbon."""
     if name in gv.MAIN:
         return gv.MAIN[name]
+    if name in gv.CORRECTIONS:
+        return gv.CORRECTIONS[name]
     centre, _, neighbors, n_h = parse(name)
     for cls in REPLACE_ORDER:
         if cls in neighbors and (centre, cls) in gv.NEIGHBOR_INCREMENTS:
@@ -148,6 +152,8 @@ def radical_value(name):
     else:
         modes = gv.LOST_MODES["CT" if centre == "CT" else "C"]
     cp = [-radical * einstein_cp(modes, t) for t in TEMPERATURES]
+    if centre == "C" and radical == 1 and neighbors and set(neighbors) == {"C"}:
+        cp = list(gv.ALKYL_RADICAL_DCP[len(neighbors)])
     return (hf, s, cp)
 
 
@@ -200,6 +206,9 @@ def generate(folder, out_folder):
     tables = []
     for gav, grp, title in GAV_FILES:
         names = group_names(os.path.join(folder, grp))
+        if gav == "gav_main.dat":
+            # corrections counted by the species group line, not atom groups
+            names += list(gv.CORRECTIONS)
         for n in names:
             if len(n) > NAME_WIDTH - 1:
                 raise GavError("group name too long for the value columns: " + n)

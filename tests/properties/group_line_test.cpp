@@ -78,6 +78,42 @@ TEST(GroupLine, Lines) {
   }
 }
 
+// Gauche and 1,5 interactions of the carbon skeleton in its best staggered
+// conformer, the counts behind Benson's corrections for branched alkanes.
+TEST(GroupLine, SkeletonInteractions) {
+  struct Case {
+    const char* smiles;
+    int gauche;
+    int pentane;
+  };
+  const Case cases[] = {
+      {"CCCCCCC", 0, 0},             // a straight chain can stand all anti
+      {"CCCCC(C)CC", 2, 0},          // 3-methylheptane: one per bond of the branch
+      {"CC(C)C(C)C", 2, 0},          // 2,3-dimethylbutane
+      {"CC(C)(C)CC", 2, 0},          // 2,2-dimethylbutane: two next to a quaternary carbon
+      {"CC(C)(C)C(C)(C)C", 6, 0},    // 2,2,3,3-tetramethylbutane
+      {"CC(C)CC(C)C", 2, 0},         // 2,4-dimethylpentane: two tertiary ends avoid each other
+      {"CC(C)CC(C)(C)C", 3, 1},      // iso-octane: a quaternary and a tertiary end do not
+      {"CC(C)(C)CC(C)(C)C", 4, 2},   // 2,2,4,4-tetramethylpentane
+      {"C[C](C)CC(C)(C)C", 3, 1},    // a radical centre counts as its parent's carbon
+      {"CC(C)CO", 0, 0},             // oxygen neighbours take no part
+      {"CC(C)C=C", 0, 0},            // nor does a bond to an sp2 carbon
+  };
+  for (const Case& c : cases) {
+    molecule m = species(c.smiles, "X");
+    int gauche = -1;
+    int pentane = -1;
+    countSkeletonInteractions(m.info, gauche, pentane);
+    EXPECT_EQ(gauche, c.gauche) << c.smiles;
+    EXPECT_EQ(pentane, c.pentane) << c.smiles;
+  }
+  // The counts enter the line as groups, in byte order among the others;
+  // ring species (as 1,2-dimethylcyclohexane in the table above) get none.
+  std::string line;
+  captureStdout([&] { line = species("CC(C)CC(C)(C)C", "IC8H18").getSpeciesGroupLine(fixtureGroups()); });
+  EXPECT_NE(line.find(" GAUCHE 3 INT15 1 $ "), std::string::npos) << line;
+}
+
 // A species handed in before canonicalisation still gets its true line:
 // never one with the symmetry number 0.
 TEST(GroupLine, CanonicalisesFirst) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -40,6 +42,7 @@ struct heatRow {
   double hf = 0.0;
   double s = 0.0;
   bool allCp = false;  // all seven Cp columns printed
+  double cp300 = 0.0;
 };
 
 // Runs heatsum over the title line and species lines with the shipped library.
@@ -64,6 +67,7 @@ std::map<std::string, heatRow> runHeatsum(const std::vector<std::string>& specie
     row.s = std::stod(t[2]) / joulePerCalorie;
     // Names here are at most 10 characters, so the source tag follows the Cp columns.
     row.allCp = t.size() > 10 && t[10] == "htsum";
+    if (row.allCp) row.cp300 = std::stod(t[3]) / joulePerCalorie;
     rows[row.name] = row;
   }
   return rows;
@@ -269,6 +273,102 @@ TEST(GavData, HydroxyalkylRadicalsMatchReferenceValues) {
       {"1-hydroxyethyl", "C[CH]O", -13.21, 69.07, 0.5, 1.0},       // -55.3 kJ, 289.0 J
       {"2-hydroxy-2-propyl", "C[C](C)O", -24.4, 76.94, 2.0, 1.0},  // -102.1 kJ, 321.9 J
   });
+}
+
+// The evaluated reference table of tests/fixtures/thermo_tools: every kind of
+// species the mechanisms carry, each built from its SMILES through the
+// species group line and heatsum. Group additivity is held to about the
+// uncertainty of the references themselves: median |dHf| 0.5 kcal/mol, no
+// species beyond 1 kcal/mol, median |dS| 1 cal/(mol K).
+struct tableReference {
+  std::string kind;
+  std::string name;
+  std::string smiles;
+  double hf = 0.0;
+  double s = 0.0;
+  bool hasS = false;
+};
+
+std::vector<tableReference> readReferenceTable() {
+  std::vector<tableReference> table;
+  std::vector<std::string> lines =
+      splitLines(readFile(std::string(BRALO_TEST_FIXTURES) + "/thermo_tools/thermo_references.tsv"));
+  for (const std::string& line : lines) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> f;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+      f.push_back(line.substr(start, tab - start));
+    f.push_back(line.substr(start));
+    EXPECT_EQ(f.size(), 6u) << line;
+    if (f.size() != 6) continue;
+    EXPECT_FALSE(f[5].empty()) << "no source: " << line;
+    tableReference r;
+    r.kind = f[0];
+    r.name = f[1];
+    r.smiles = f[2];
+    r.hf = std::stod(f[3]);
+    r.hasS = f[4] != "-";
+    if (r.hasS) r.s = std::stod(f[4]);
+    table.push_back(r);
+  }
+  return table;
+}
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
+}
+
+TEST(GavData, EvaluatedReferenceTable) {
+  std::vector<tableReference> table = readReferenceTable();
+  ASSERT_GE(table.size(), 40u);
+  std::set<std::string> kinds;
+  for (const tableReference& r : table) kinds.insert(r.kind);
+  for (const char* kind : {"alkane", "branched-alkane", "alkene", "alcohol", "alkyl-radical",
+                           "alkoxy-radical", "peroxy-radical", "cyclic-ether"})
+    EXPECT_EQ(kinds.count(kind), 1u) << "no reference of kind " << kind;
+
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    lines.push_back(groupLineOf(table[i].smiles, "T" + std::to_string(i)));
+    ASSERT_FALSE(lines.back().empty()) << table[i].name;
+  }
+  std::string output;
+  int exitCode = -1;
+  std::map<std::string, heatRow> rows = runHeatsum(lines, output, exitCode);
+  ASSERT_EQ(exitCode, 0) << output;
+
+  std::vector<double> dh;
+  std::vector<double> ds;
+  std::ostringstream report;
+  report << "species               Hf calc    ref   diff     S calc    ref   diff\n";
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const tableReference& r = table[i];
+    auto it = rows.find("T" + std::to_string(i));
+    ASSERT_NE(it, rows.end()) << r.name;
+    double h = it->second.hf - r.hf;
+    dh.push_back(std::fabs(h));
+    char text[160];
+    std::snprintf(text, sizeof text, "%-20s %8.2f %6.2f %6.2f", r.name.c_str(), it->second.hf, r.hf, h);
+    report << text;
+    if (r.hasS) {
+      double d = it->second.s - r.s;
+      ds.push_back(std::fabs(d));
+      std::snprintf(text, sizeof text, "   %8.2f %6.2f %6.2f", it->second.s, r.s, d);
+      report << text;
+    }
+    report << "\n";
+    EXPECT_LE(std::fabs(h), 1.0) << r.name << ": " << lines[i];
+  }
+  std::cout << report.str();
+  double worst = *std::max_element(dh.begin(), dh.end());
+  std::cout << "median |dHf| " << median(dh) << " kcal/mol, worst " << worst << "; median |dS| "
+            << median(ds) << " cal/(mol K) over " << ds.size() << " species\n";
+  EXPECT_LE(median(dh), 0.5);
+  EXPECT_LE(median(ds), 1.0);
 }
 
 }  // namespace
