@@ -128,6 +128,7 @@ RICH_PHI = 2.0
 # The NTC maximum of the measured delays is compared with the model's in the
 # sets measured at these pressures (bar) across the NTC region.
 NTC_PEAK_PRESSURES = (13.0, 20.5)
+NTC_PEAK_CONTRAST = 1.25  # the maximum's delay against a colder and a hotter one, at least
 END_FACTOR = 30.0  # simulated to this multiple of the longest measured delay
 MIN_END = 0.01  # s
 # A measured point further than this factor off the trend of the other
@@ -321,7 +322,7 @@ def reaches_ntc(points):
     return min(p.T for p in points) <= NTC_RANGE[1] and max(p.T for p in points) >= NTC_RANGE[0]
 
 
-def series_temperatures(points, count):
+def series_temperatures(points, count, measured_first=True):
     """The temperatures a series is simulated at. Outside the NTC region at
     most count, evenly spaced in 1000/T over the measured range (the measured
     ones when there are no more of them). A series that reaches into it
@@ -329,7 +330,8 @@ def series_temperatures(points, count):
     up to its hottest, or to NTC_RANGE's upper end when that is hotter and it
     has NTC_CURVE_POINTS measured temperatures or more: at its
     measured temperatures (and the steps above its hottest one) when they are
-    fewer than the even steps."""
+    fewer than the even steps (with measured_first False, the even steps
+    always: the check of their spacing)."""
     measured = sorted({p.T for p in points})
     if reaches_ntc(points):
         hot = max(measured[-1], NTC_RANGE[1]) if len(measured) >= NTC_CURVE_POINTS else measured[-1]
@@ -340,7 +342,7 @@ def series_temperatures(points, count):
         above_steps = math.ceil((x_top - x_hot) / NTC_STEP - 1e-9) if hot > measured[-1] else 0
         above = [round(1000.0 / (x_hot + (x_top - x_hot) * i / above_steps), 2)
                  for i in range(above_steps)][::-1]
-        if len(measured) + len(above) < len(even):
+        if measured_first and len(measured) + len(above) < len(even):
             return measured + above
         return even
     if len(measured) <= count:
@@ -427,9 +429,10 @@ def band_rows(series):
 
 
 def ntc_maximum(temperatures, delays, refine=True, window=(NTC_RANGE[0], 1100.0)):
-    """The temperature of the longest delay within window that has a shorter
-    delay both at a colder and at a hotter temperature of the given ones (the
-    end of the NTC region); with refine placed by a parabola in 1000/T
+    """The temperature of the longest delay within window that is at least
+    NTC_PEAK_CONTRAST times a delay at a colder and one at a hotter
+    temperature of the given ones (the end of the NTC region, not the
+    scatter of a few points); with refine placed by a parabola in 1000/T
     through ln(delay) at it and its two neighbours. None when there is no
     such maximum."""
     pairs = sorted(zip(temperatures, delays))
@@ -438,7 +441,8 @@ def ntc_maximum(temperatures, delays, refine=True, window=(NTC_RANGE[0], 1100.0)
         T, tau = pairs[i]
         if not window[0] <= T <= window[1]:
             continue
-        if any(d < tau for _, d in pairs[:i]) and any(d < tau for _, d in pairs[i + 1:]):
+        low = tau / NTC_PEAK_CONTRAST
+        if any(d <= low for _, d in pairs[:i]) and any(d <= low for _, d in pairs[i + 1:]):
             if best is None or tau > pairs[best][1]:
                 best = i
     if best is None:

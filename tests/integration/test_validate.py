@@ -314,11 +314,13 @@ class NtcMaximum(unittest.TestCase):
                                               refine=False), 906)
         temps = [800.0, 850.0, 900.0, 950.0, 1000.0]
         x0 = 1000.0 / 910.0
-        delays = [math.exp(-8.0 * (1000.0 / t - x0) ** 2) for t in temps]
+        delays = [math.exp(-40.0 * (1000.0 / t - x0) ** 2) for t in temps]
         self.assertAlmostEqual(validate.ntc_maximum(temps, delays), 910.0, places=6)
         self.assertIsNone(validate.ntc_maximum(temps, [5.0, 4.0, 3.0, 2.0, 1.0]))
         self.assertIsNone(validate.ntc_maximum(temps, [1.0, 2.0, 3.0, 4.0, 5.0]))
         self.assertIsNone(validate.ntc_maximum([], []))
+        # scatter of a few per cent is no NTC maximum (cyclopentane at 13.9 bar)
+        self.assertIsNone(validate.ntc_maximum([997, 999, 1035, 1070], [1.44, 1.58, 0.92, 0.62], refine=False))
 
     def test_model_against_measured_at_13_to_20_bar(self):
         measured = [(806, 20.0, 1.38e-3), (850, 19.9, 1.65e-3), (906, 19.8, 1.84e-3), (1012, 18.1, 0.94e-3)]
@@ -326,7 +328,8 @@ class NtcMaximum(unittest.TestCase):
         points.append(point(T=900, P=45.0, tau=1e-3, x_fuel=0.0187, x_o2=0.206))  # outside the pressures
         series = validate.group_series(points)
         for s in series:
-            s.results = {T: ignition.Ignition(status="ignited", delay=math.exp(-((1000.0 / T - 1000.0 / 940.0) ** 2)))
+            s.results = {T: ignition.Ignition(status="ignited",
+                                              delay=math.exp(-40.0 * (1000.0 / T - 1000.0 / 940.0) ** 2))
                          for T in (800.0, 850.0, 900.0, 950.0, 1000.0, 1050.0)}
         (fuel, set_name, P, at, model, span), = validate.ntc_peaks(series)
         self.assertEqual((fuel, at, span), ("n-heptane", 906, (800.0, 1050.0)))
