@@ -287,7 +287,7 @@ def collision_main(build_dir):
         for name, smiles in (("n-heptane", "CCCCCCC"), ("n-butanol", "CCCCO")):
             out = os.path.join(work, name)
             os.makedirs(out)
-            fuel = os.path.join(out, name + ".inp")
+            fuel = os.path.join(work, name + ".inp")  # beside, not in, the folder of the chain's files
             with open(fuel, "w") as f:
                 f.write("fuel{%s}\n" % smiles)
             run_chain.build_mechanism(fuel, build_dir, os.path.join(root, "lib"), out)
