@@ -132,14 +132,16 @@ void rxnGenerator::genDcmpRadical(const molecule& s) {
       candidates.addUnique(score, g, v);
       best = std::max(best, score);
     }
-    // A hydrogen on a ring atom next to a radical centre in the ring scores
-    // 100 more, as the ring bonds do: a cycloalkyl radical loses an H to
-    // its cycloalkene beside opening its ring (cyclopentyl: about a third
-    // of its decomposition at low pressure), which the window would
-    // otherwise leave out.
+    // A hydrogen on a ring atom next to a radical centre in a saturated
+    // carbocycle of four or more atoms scores 100 more, as the ring bonds
+    // do: a cycloalkyl radical loses an H to its cycloalkene beside opening
+    // its ring (cyclopentyl: about a third of its decomposition at low
+    // pressure), which the window would otherwise leave out. Unsaturated
+    // rings keep their ring opening alone.
     if (globalElements.get(alpha.element).valence - orderSum - alpha.radical >= 1 &&
         !makesRingAllene(s, a, g, -1)) {
-      const int score = base + 90 + (s.isRingAtom(a) && s.isRingAtom(g) ? 100 : 0);
+      const bool cycloalkyl = saturatedCarbocycleSize(s, a) >= 4 && s.isRingAtom(g);
+      const int score = base + 90 + (cycloalkyl ? 100 : 0);
       candidates.addUnique(score, g, -1);
       best = std::max(best, score);
     }
