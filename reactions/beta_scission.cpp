@@ -133,14 +133,16 @@ void rxnGenerator::genDcmpRadical(const molecule& s) {
       best = std::max(best, score);
     }
     // A hydrogen on a ring atom next to a radical centre in a saturated
-    // carbocycle of four or more atoms scores 100 more, as the ring bonds
+    // carbocycle of four to six atoms scores 100 more, as the ring bonds
     // do: a cycloalkyl radical loses an H to its cycloalkene beside opening
     // its ring (cyclopentyl: about a third of its decomposition at low
     // pressure), which the window would otherwise leave out. Unsaturated
-    // rings keep their ring opening alone.
+    // and larger rings keep their ring opening alone (substituted
+    // cycloheptanes then lead to species of no known type).
     if (globalElements.get(alpha.element).valence - orderSum - alpha.radical >= 1 &&
         !makesRingAllene(s, a, g, -1)) {
-      const bool cycloalkyl = saturatedCarbocycleSize(s, a) >= 4 && s.isRingAtom(g);
+      const int size = saturatedCarbocycleSize(s, a);
+      const bool cycloalkyl = size >= 4 && size <= 6 && s.isRingAtom(g);
       const int score = base + 90 + (cycloalkyl ? 100 : 0);
       candidates.addUnique(score, g, -1);
       best = std::max(best, score);
