@@ -13,9 +13,35 @@
 
 namespace {
 
+// Size of the ring when the radical centre a lies in a saturated carbocycle
+// (every ring atom a carbon, every ring bond single); 0 otherwise.
+int saturatedCarbocycleSize(const molecule& s, int a) {
+  if (s.cyclic != 1 || s.chains.chains.empty() || !s.isRingAtom(a)) return 0;
+  const atomChain& ring = s.chains.chains[0];
+  for (int i = 0; i < ring.n; ++i) {
+    const atomInfo& atom = s.info.atoms[ring.atomIndex[i]];
+    if (atom.element != 6) return 0;
+    for (int k = 0; k < atom.nBonds; ++k)
+      if (atom.bonds[k].order != 1 && ring.hasAtom(atom.bonds[k].nbrIndex)) return 0;
+  }
+  return ring.n;
+}
+
+// The label of the opening of a ring by the scission of a ring bond next to
+// the radical centre a. A radical centre in a saturated carbocycle of four or
+// more atoms opens to an alkenyl radical whose ring closure (the reverse) has
+// a rule by ring size, seven standing for larger rings as well; any other
+// ring opening keeps the general rule.
+std::string ringOpeningLabel(const molecule& s, int a) {
+  const int size = saturatedCarbocycleSize(s, a);
+  if (size < 4) return "Dcmp/Cyc.C-C";
+  return "Rv/Dcmp/Cyc.C-C/" + std::to_string(std::min(size, 7));
+}
+
 // The label of the scission of bond g-v (v = -1: a hydrogen of g) next to the
 // radical centre a; n is the number of products.
-std::string betaScissionLabel(const molecInfo& info, int a, int g, int v, int n) {
+std::string betaScissionLabel(const molecule& s, int a, int g, int v, int n) {
+  const molecInfo& info = s.info;
   const atomInfo& centre = info.atoms[a];
   const atomInfo& alpha = info.atoms[g];
   // An alkoxy radical losing the H of its alpha carbon is a scission of its
@@ -24,7 +50,7 @@ std::string betaScissionLabel(const molecInfo& info, int a, int g, int v, int n)
   // endothermic) would put the reverse addition far above collision rates.
   if (centre.element == 8) return v < 0 ? "Rv/Dcmp/.OC-H" : "Dcmp/RO";
   if (centre.element != 6) return "unknown";
-  if (n == 1) return "Dcmp/Cyc.C-C";
+  if (n == 1) return ringOpeningLabel(s, a);
   if (v < 0) {
     if (alpha.nBonds >= 2) return "Rv/Dcmp/.CC(-H)C";
     if (alpha.element == 8) return "Rv/Dcmp/.CO-H";
@@ -160,10 +186,20 @@ void rxnGenerator::genDcmpRadical(const molecule& s) {
       candidates.addUnique(score, g, v);
       best = std::max(best, score);
     }
+    // A hydrogen on a ring atom next to a radical centre in a saturated
+    // carbocycle of four to six atoms scores 100 more, as the ring bonds
+    // do: a cycloalkyl radical loses an H to its cycloalkene beside opening
+    // its ring (cyclopentyl: about a third of its decomposition at low
+    // pressure), which the window would otherwise leave out. Unsaturated
+    // and larger rings keep their ring opening alone (substituted
+    // cycloheptanes then lead to species of no known type).
     if (globalElements.get(alpha.element).valence - orderSum - alpha.radical >= 1 &&
         !makesRingAllene(s, a, g, -1)) {
-      candidates.addUnique(base + 90, g, -1);
-      best = std::max(best, base + 90);
+      const int size = saturatedCarbocycleSize(s, a);
+      const bool cycloalkyl = size >= 4 && size <= 6 && s.isRingAtom(g);
+      const int score = base + 90 + (cycloalkyl ? 100 : 0);
+      candidates.addUnique(score, g, -1);
+      best = std::max(best, score);
     }
   }
   if (candidates.items.empty()) return;
@@ -202,7 +238,7 @@ void rxnGenerator::genDcmpRadical(const molecule& s) {
   // (never met in C/H/O chemistry): its empty label writes nothing.
   writeScoredFissions(s, candidates, best, 1,
                       [&](const intTriple& bond, int n, const std::vector<std::string>&) {
-                        const std::string label = betaScissionLabel(info, a, bond.b, bond.c, n);
+                        const std::string label = betaScissionLabel(s, a, bond.b, bond.c, n);
                         return std::make_pair(label, label == "Dcmp/.CO-OH" ? 0 : 1);
                       });
 }

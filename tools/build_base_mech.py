@@ -241,10 +241,25 @@ GRI_REPLACED.update({eq: fit for eq, fit in VINYL_O2_FITS.items() if eq not in V
 # 1.3e12 T^0.295 exp(-7.397); 1.28 times GRI-Mech's pair (Hippler et al.
 # 1990) at 800 K, 0.66 times at 1000 K and 0.26 times at 1350 K, where
 # GRI-Mech's high-temperature branch rises steeply.
+# OH + H2O2 = HO2 + H2O: the pair 1.74e12 exp(-0.318 kcal/mol / RT) + 7.59e13
+# exp(-7.269) of Hong, Davidson & Hanson's H2/O2 mechanism (Combust. Flame 158
+# (2011) 633), whose sum is their shock-tube measurement, 4.6e13 exp(-2630
+# K/T) at 1020-1460 K (Hong, Cook, Davidson & Hanson, J. Phys. Chem. A 114
+# (2010) 5718), within 2 %. GRI-Mech's high-temperature branch, 1.7e18
+# exp(-29.41), rises to 4.6e15 cm3/(mol s) at 2500 K, above the collision
+# rate of the pair (tests/mechwrite/check_reverse_rates.py collision).
 GRI_REPLACED_SETS = {
     "OH+HO2<=>O2+H2O": [(1.9e20, -2.49, 584.0), (1.2e9, 1.24, -1310.0)],
     "2HO2<=>O2+H2O2": [(1.2e9, 0.7712, -1825.0), (1.3e12, 0.295, 7397.0)],
+    "OH+H2O2<=>HO2+H2O": [(1.74e12, 0.0, 318.0), (7.59e13, 0.0, 7269.0)],
 }
+# Written one-way (as the base mechanism writes them): their reverse, computed
+# from the thermochemistry, would exceed the collision limit. C3H6 + O =
+# CH3CHCO + 2 H is a lumped step (the addition and the H losses that follow),
+# whose termolecular reverse reaches 3.2e26 cm6/(mol2 s) at 300 K; GRI-Mech's
+# O + C2H2 = OH + C2H, fitted to high-temperature data with T^-1.41, gives
+# C2H + OH = C2H2 + O 3.8 times the collision rate at 300 K.
+ONE_WAY = {"C3H6+O<=>CH3CHCO+2H", "O+C2H2<=>OH+C2H"}
 GRI_DROPPED = {"H+2O2<=>HO2+O2", "H+O2+H2O<=>HO2+H2O", "H+O2+N2<=>HO2+N2", "H+O2+AR<=>HO2+AR"}
 # CH3 + H (+M) = CH4 (+M): the fall-off written in Hashemi et al. 2016
 # (k_inf 2.3e14 T^0.032 exp(-0.144 kcal/mol / RT), k0 2.7e35 T^-5.345
@@ -699,6 +714,18 @@ def nc7_records(therm_text, ic8_therm_text):
     return out
 
 
+def one_way(blocks):
+    """ONE_WAY's reactions written irreversible."""
+    found = set()
+    for block in blocks:
+        if block.equation in ONE_WAY:
+            block.equation = block.equation.replace("<=>", "=>")
+            found.add(block.equation.replace("=>", "<=>"))
+    missing = ONE_WAY - found
+    if missing:
+        raise SystemExit("ONE_WAY names reactions the base lacks: %s" % sorted(missing))
+
+
 def split_gri(blocks):
     base, nox = [], []
     nox_set = set(NOX_GRI_SPECIES)
@@ -853,6 +880,7 @@ def main():
     ic8 = source_reactions(read("chem.inp", args.ic8), "iso-octane")
     base += ic8_blocks(ic8, IC8_BASE_GAPS, "IC8_BASE_GAPS")
     revise_from_ic8(base, ic8)
+    one_way(base)
     nox += literature_nox_blocks()
 
     base_records = [gri_thermo[name] for name in BASE_GRI_SPECIES]

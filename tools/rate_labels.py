@@ -60,6 +60,10 @@ def fixed_labels():
     for e in "ei":
         for k in range(5):
             labels.add("Rv/Dcmp/.CCOH/%s%d" % (e, k))
+    # Ring opening of a radical centre in a saturated carbocycle, by ring size
+    # (seven and more share a rule).
+    for size in range(4, 8):
+        labels.add("Rv/Dcmp/Cyc.C-C/%d" % size)
     add(["Rv/Dcmp/RCOp", "Rv/Dcmp/RCOs", "Rv/Dcmp/RCOt", "Rv/Dcmp/OCCV", "Rv/Dcmp/.CC-OH"])
     add(["Dcmp/QaOOH/=/C=O/OH"])
     add(["AdEl/H/DB", "Adtn/O/DB/nosb", "Adtn/O/DB/R", "Adtn/O/DB/2Ror1V", "Adtn/HO2/DB/nosb",

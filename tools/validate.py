@@ -21,8 +21,15 @@ the mechanism) differs from the published phi by more than 10 %, the mole
 fractions are still what is simulated, and every point of the series says so
 in its note.
 
+Series that reach into the NTC region (NTC_RANGE) are simulated at finer
+steps in 1000/T, so that the interpolation follows the model's NTC curve
+(series_temperatures). Per fuel the summary gives the median model/measured
+ratio in temperature bands and for rich mixtures (BANDS, RICH_PHI), so that a
+bias shows under a good median factor, and the temperature of the longest
+delay of the NTC region, measured and model, at 13-20 bar (ntc_peaks).
+
 Outputs under OUT (default out/validate/): summary.txt and summary.csv
-(series, fuels, overall), points.csv (every measured point with the model's
+(series, fuels, overall), bands.csv (the bands per fuel), points.csv (every measured point with the model's
 delay), <fuel>.png (delay against 1000/T, measured points and model curves),
 the mechanisms under mech/<fuel>/ and the simulation cache under cache/.
 A measured point more than a factor 3 off the trend of the other points of
@@ -92,12 +99,36 @@ FUELS = {
     "2-butanol": ("2-butanol", "CCC(C)O"),
     "i-butanol": ("iso-butanol", "CC(C)CO"),
     "iso-butanol": ("iso-butanol", "CC(C)CO"),
+    "cyclopentane": ("cyclopentane", "C1CCCC1"),
+    "3-methylheptane": ("3-methylheptane", "CCCCC(C)CC"),
 }
 
 PRESSURE_SPREAD = 1.15  # a series' pressures lie within 15 % of its lowest
 COMPOSITION_SPREAD = 0.05  # fuel and O2 fractions within 5 % of the first point's
 TEMPERATURES = 6  # simulated per series (at most; fewer when fewer are measured)
 QUICK_TEMPERATURES = 3
+# A series that reaches into the NTC region is simulated at steps of at most
+# NTC_STEP in 1000 K/T (at its measured temperatures when they are fewer), and
+# up to NTC_RANGE's upper end when it ends below it, so that the model's own
+# NTC maximum is in its curve. Measured on the n-heptane mechanism in air at
+# 13.5 and 20 bar (its delays every 0.01 in 1000 K/T over 700-1050 K): linear
+# interpolation of ln(delay) over steps of 0.02 / 0.03 / 0.04 / 0.06 / 0.13
+# misses the curve by at most 1.6 / 3.6 / 5.8 / 13 / 60 %, whatever the
+# steps' offset (the six temperatures of a series spanning 700-1000 K were
+# steps of 0.086).
+NTC_RANGE = (700.0, 1000.0)  # K
+NTC_STEP = 0.03  # in 1000 K/T
+NTC_CURVE_POINTS = 3  # measured temperatures of a series whose curve is drawn up to NTC_RANGE's end
+# Bands of the per-fuel median model/measured ratio: (lowest T, highest T,
+# name), the lowest included; the rich mixtures (published phi at least
+# RICH_PHI) once more on their own.
+BANDS = ((0.0, 750.0, "<750 K"), (750.0, 950.0, "750-950 K"), (950.0, 1100.0001, "950-1100 K"),
+         (1100.0001, float("inf"), ">1100 K"))
+RICH_PHI = 2.0
+# The NTC maximum of the measured delays is compared with the model's in the
+# sets measured at these pressures (bar) across the NTC region.
+NTC_PEAK_PRESSURES = (13.0, 20.5)
+NTC_PEAK_CONTRAST = 1.25  # the maximum's delay against a colder and a hotter one, at least
 END_FACTOR = 30.0  # simulated to this multiple of the longest measured delay
 MIN_END = 0.01  # s
 # A measured point further than this factor off the trend of the other
@@ -286,10 +317,34 @@ def make_series(index, fuel, set_name, points):
     return s
 
 
-def series_temperatures(points, count):
-    """At most count temperatures, evenly spaced in 1000/T over the measured
-    range (the measured ones when there are no more of them)."""
+def reaches_ntc(points):
+    """Whether the measured temperatures of a series reach into the NTC region."""
+    return min(p.T for p in points) <= NTC_RANGE[1] and max(p.T for p in points) >= NTC_RANGE[0]
+
+
+def series_temperatures(points, count, measured_first=True):
+    """The temperatures a series is simulated at. Outside the NTC region at
+    most count, evenly spaced in 1000/T over the measured range (the measured
+    ones when there are no more of them). A series that reaches into it
+    (reaches_ntc) steps by at most NTC_STEP in 1000/T, from its coldest point
+    up to its hottest, or to NTC_RANGE's upper end when that is hotter and it
+    has NTC_CURVE_POINTS measured temperatures or more: at its
+    measured temperatures (and the steps above its hottest one) when they are
+    fewer than the even steps (with measured_first False, the even steps
+    always: the check of their spacing)."""
     measured = sorted({p.T for p in points})
+    if reaches_ntc(points):
+        hot = max(measured[-1], NTC_RANGE[1]) if len(measured) >= NTC_CURVE_POINTS else measured[-1]
+        x_cold, x_hot = 1000.0 / measured[0], 1000.0 / hot
+        steps = max(1, math.ceil((x_cold - x_hot) / NTC_STEP - 1e-9))
+        even = [round(1000.0 / (x_hot + (x_cold - x_hot) * i / steps), 2) for i in range(steps + 1)][::-1]
+        x_top = 1000.0 / measured[-1]
+        above_steps = math.ceil((x_top - x_hot) / NTC_STEP - 1e-9) if hot > measured[-1] else 0
+        above = [round(1000.0 / (x_hot + (x_top - x_hot) * i / above_steps), 2)
+                 for i in range(above_steps)][::-1]
+        if measured_first and len(measured) + len(above) < len(even):
+            return measured + above
+        return even
     if len(measured) <= count:
         return measured
     lo, hi = 1000.0 / measured[-1], 1000.0 / measured[0]
@@ -352,6 +407,84 @@ def stats(points):
     if not factors:
         return len(points), 0, None, None
     return len(points), len(factors), statistics.median(factors), max(factors)
+
+
+def ratio_median(points):
+    """(compared points, median model/measured) of points; None without any."""
+    ratios = [p.model / p.tau for p in points if p.model and not p.off_trend]
+    return len(ratios), (statistics.median(ratios) if ratios else None)
+
+
+def band_rows(series):
+    """Per fuel: (fuel, [(band name, compared points, median model/measured)])
+    for the temperature bands of BANDS over all its points and for its rich
+    points (published phi >= RICH_PHI) at every temperature."""
+    rows = []
+    for fuel in sorted({s.fuel for s in series}):
+        points = [p for s in series if s.fuel == fuel for p in s.points]
+        cells = [(name,) + ratio_median([p for p in points if lo <= p.T < hi]) for lo, hi, name in BANDS]
+        cells.append(("phi>=%g" % RICH_PHI,) + ratio_median([p for p in points if p.phi >= RICH_PHI]))
+        rows.append((fuel, cells))
+    return rows
+
+
+def ntc_maximum(temperatures, delays, refine=True, window=(NTC_RANGE[0], 1100.0)):
+    """The temperature of the longest delay within window that is at least
+    NTC_PEAK_CONTRAST times a delay at a colder and one at a hotter
+    temperature of the given ones (the end of the NTC region, not the
+    scatter of a few points); with refine placed by a parabola in 1000/T
+    through ln(delay) at it and its two neighbours. None when there is no
+    such maximum."""
+    pairs = sorted(zip(temperatures, delays))
+    best = None
+    for i in range(1, len(pairs) - 1):
+        T, tau = pairs[i]
+        if not window[0] <= T <= window[1]:
+            continue
+        low = tau / NTC_PEAK_CONTRAST
+        if any(d <= low for _, d in pairs[:i]) and any(d <= low for _, d in pairs[i + 1:]):
+            if best is None or tau > pairs[best][1]:
+                best = i
+    if best is None:
+        return None
+    if not refine:
+        return pairs[best][0]
+    (t0, d0), (t1, d1), (t2, d2) = pairs[best - 1:best + 2]
+    x = [1000.0 / t for t in (t0, t1, t2)]
+    y = [math.log(d) for d in (d0, d1, d2)]
+    if d1 < max(d0, d2):  # a longer delay beside it outside the window: no parabola
+        return t1
+    denom = (x[0] - x[1]) * (x[0] - x[2]) * (x[1] - x[2])
+    a = (x[2] * (y[1] - y[0]) + x[1] * (y[0] - y[2]) + x[0] * (y[2] - y[1])) / denom
+    b = (x[2] ** 2 * (y[0] - y[1]) + x[1] ** 2 * (y[2] - y[0]) + x[0] ** 2 * (y[1] - y[2])) / denom
+    if a >= 0:
+        return t1
+    return 1000.0 / (-b / (2 * a))
+
+
+def ntc_peaks(series):
+    """Measured against model NTC maxima: per fuel, set and mixture measured
+    at NTC_PEAK_PRESSURES across the NTC region, (fuel, set, P of the
+    measured maximum, measured T, model T or None, the model's simulated
+    range). The measured maximum is a measured point; the model's is taken
+    from the simulated delays of the series that holds that point."""
+    groups = {}
+    for s in series:
+        for p in s.points:
+            if NTC_PEAK_PRESSURES[0] <= p.P <= NTC_PEAK_PRESSURES[1]:
+                key = (s.fuel, p.set, round(p.x_fuel, 5), round(p.x_o2, 5))
+                groups.setdefault(key, []).append((p, s))
+    out = []
+    for (fuel, set_name, _, _), members in sorted(groups.items(), key=lambda kv: kv[0]):
+        measured = ntc_maximum([p.T for p, _ in members], [p.tau for p, _ in members], refine=False)
+        if measured is None:
+            continue
+        p, s = next((p, s) for p, s in members if p.T == measured)
+        ignited = {T: r.delay for T, r in s.results.items() if r.status == "ignited"}
+        model = ntc_maximum(list(ignited), list(ignited.values())) if ignited else None
+        span = (min(ignited), max(ignited)) if ignited else None
+        out.append((fuel, set_name, s.P, measured, model, span))
+    return out
 
 
 # --------------------------------------------------------------------------
@@ -643,6 +776,29 @@ def report_rows(series):
     return rows
 
 
+def band_lines(series):
+    """The bands' table and the NTC maxima, as lines of summary.txt."""
+    rows = band_rows(series)
+    names = [name for name, _, _ in rows[0][1]] if rows else []
+    lines = ["Median model/measured by band (compared points in brackets); rich: published phi >= %g"
+             % RICH_PHI, "%-16s" % "fuel" + "".join("%16s" % n for n in names)]
+    for fuel, cells in rows:
+        lines.append("%-16s" % fuel + "".join("%16s" % ("-" if med is None else "%.2f (%d)" % (med, n))
+                                              for _, n, med in cells))
+    peaks = ntc_peaks(series)
+    if peaks:
+        lines.append("")
+        lines.append("NTC maximum (longest delay of the NTC region) at %g-%g bar, measured against model"
+                     % NTC_PEAK_PRESSURES)
+    for fuel, set_name, P, measured, model, span in peaks:
+        if model is None:
+            what = "none in the model's delays" + (" over %.0f-%.0f K" % span if span else "")
+        else:
+            what = "model %.0f K, %+.0f K apart" % (model, model - measured)
+        lines.append("%-16s %s, %.3g bar: measured %.0f K, %s" % (fuel, set_name.split("/")[-1], P, measured, what))
+    return lines
+
+
 def write_reports(series, out, seconds, notes=()):
     """summary.txt, summary.csv and points.csv; notes are lines for the head
     of summary.txt (the mechanisms from elsewhere)."""
@@ -659,6 +815,8 @@ def write_reports(series, out, seconds, notes=()):
                      % (scope, fuel, name[-52:], fmt(P, "%.3g"), fmt(phi, "%.2g"), criterion, n, compared,
                         fmt(med), fmt(worst), note[:120]))
     lines.append("")
+    lines += band_lines(series)
+    lines.append("")
     lines.append("simulation time %.0f s" % seconds)
     text = "\n".join(lines) + "\n"
     atomic_output.write_text(os.path.join(out, "summary.txt"), text)
@@ -670,6 +828,12 @@ def write_reports(series, out, seconds, notes=()):
             w.writerow([scope, fuel, name, fmt(P, "%.4g").replace("-", ""), fmt(phi, "%.3g").replace("-", ""),
                         criterion, n, compared, fmt(med, "%.4f").replace("-", ""),
                         fmt(worst, "%.4f").replace("-", ""), note])
+    with atomic_output.replace(os.path.join(out, "bands.csv"), newline="") as f:
+        w = csv.writer(f)
+        w.writerow(["fuel", "band", "compared", "median_model_over_measured"])
+        for fuel, cells in band_rows(series):
+            for name, compared, med in cells:
+                w.writerow([fuel, name, compared, fmt(med, "%.4f").replace("-", "")])
     with atomic_output.replace(os.path.join(out, "points.csv"), newline="") as f:
         w = csv.writer(f)
         w.writerow(["fuel", "set", "series_P_bar", "T_K", "P_bar", "phi", "tau_us", "model_us", "factor",
@@ -1119,8 +1283,10 @@ def main(argv):
                         help="only the data sets whose names contain TEXT (repeatable)")
     parser.add_argument("--quick", action="store_true",
                         help="per fuel and publication the largest series, %d temperatures" % QUICK_TEMPERATURES)
-    parser.add_argument("--temperatures", type=positive_int, help="temperatures per series (default %d, quick %d)"
-                        % (TEMPERATURES, QUICK_TEMPERATURES))
+    parser.add_argument("--temperatures", type=positive_int,
+                        help="temperatures per series outside the NTC region (default %d, quick %d); a series "
+                             "that reaches into it steps by %g in 1000 K/T" % (TEMPERATURES, QUICK_TEMPERATURES,
+                                                                               NTC_STEP))
     parser.add_argument("--jobs", type=positive_int, default=os.cpu_count() or 2)
     parser.add_argument("--build", default=os.path.join(TOP, "build"))
     parser.add_argument("--lib", default=os.path.join(TOP, "lib"))

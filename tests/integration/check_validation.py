@@ -15,6 +15,12 @@
       the same series' points, each simulated at its own temperature,
       pressure and mixture straight from the data file (no grouping, no
       interpolation), against the harness's figures for them.
+  check_validation.py ntc BUILD [DATA]
+      the NTC grid: two n-heptane series across the NTC region (20 bar, 806-906
+      K, and 42 bar, 692-1040 K) simulated on the harness's steps in 1000/T
+      (always the steps, not the measured temperatures), the delays
+      interpolated at every measured temperature against a direct run there
+      at the series' pressure and mixture: within NTC_AGREEMENT each.
   check_validation.py solver BUILD
       the solver settings against a tight reference (small tolerances, a
       bounded step) within 5 %, on n-heptane/air (two-stage ignition) and on
@@ -52,6 +58,8 @@ SMOKE_FACTOR = 5.0
 AGREEMENT = 0.10  # independent points against the harness's interpolated figures
 SOLVER_AGREEMENT = 0.05
 SPARSE_AGREEMENT = 0.01
+NTC_SERIES = (("st_gauthier_2004-3", 19.0), ("st_hartmann_2011-2", 40.0))  # set, lowest P of the series
+NTC_AGREEMENT = 0.05
 
 
 def cantera_missing():
@@ -243,6 +251,63 @@ def check_independent(build_dir, data):
     return 1 if problems else 0
 
 
+_gases = {}
+
+
+def _ntc_run(task):
+    import ignition
+
+    yaml, T, P, mixture, criterion = task
+    if yaml not in _gases:
+        _gases[yaml] = ignition.load(yaml)
+    gas = _gases[yaml]
+    result = ignition.simulate(gas, T, P * 1e5, mixture, criterion, t_end=0.05)
+    return T, P, result.delay if result.status == "ignited" else None
+
+
+def check_ntc(build_dir, data):
+    import validate
+
+    points = [p for p in validate.read_data(data) if p.fuel == "n-heptane"]
+    problems, tasks, wanted = [], [], []
+    with tempfile.TemporaryDirectory() as out:
+        mech = validate.build_mechanism("n-heptane", "CCCCCCC", build_dir, LIB, out)
+        if mech.error:
+            print(mech.error)
+            return 1
+        for name, p_low in NTC_SERIES:
+            members = [s for s in validate.group_series([p for p in points if p.set.endswith("/" + name)])
+                       if s.P >= p_low]
+            if not members:
+                problems.append("no series %s above %g bar in the data" % (name, p_low))
+                continue
+            s = max(members, key=lambda m: len(m.points))
+            mixture = {(mech.species if k == s.points[0].fuel_name else k): x for k, x in s.composition.items()}
+            grid = validate.series_temperatures(s.points, 6, measured_first=False)
+            measured = sorted({p.T for p in s.points})
+            wanted.append((s, grid, measured))
+            for T in set(grid) | set(measured):
+                tasks.append((mech.yaml, T, s.P, mixture, s.criterion))
+        with concurrent.futures.ProcessPoolExecutor(max_workers=3) as pool:
+            delays = {(T, P): d for T, P, d in pool.map(_ntc_run, tasks)}
+    for s, grid, measured in wanted:
+        on_grid = [(T, delays[(T, s.P)]) for T in grid]
+        if any(d is None for _, d in on_grid):
+            problems.append("%s: no ignition on the grid" % s.label())
+            continue
+        for T in measured:
+            direct = delays[(T, s.P)]
+            interpolated = validate.interpolate([t for t, _ in on_grid], [d for _, d in on_grid], T)
+            print("%s: %g K direct %.4g us, interpolated %.4g us" % (s.label(), T, direct * 1e6,
+                                                                   interpolated * 1e6))
+            if abs(math.log(interpolated / direct)) > math.log(1 + NTC_AGREEMENT):
+                problems.append("%s: %g K interpolated %.4g us against %.4g us"
+                                % (s.label(), T, interpolated * 1e6, direct * 1e6))
+    for problem in problems:
+        print(problem)
+    return 1 if problems else 0
+
+
 def check_solver(build_dir):
     import numpy
 
@@ -294,14 +359,14 @@ def check_solver(build_dir):
 
 
 def main(argv):
-    if len(argv) < 3 or argv[1] not in ("ck2yaml", "smoke", "independent", "solver"):
+    if len(argv) < 3 or argv[1] not in ("ck2yaml", "smoke", "independent", "ntc", "solver"):
         print(__doc__)
         return 1
     if cantera_missing():
         return SKIPPED
     mode, build_dir = argv[1], os.path.abspath(argv[2])
     data = os.path.abspath(argv[3]) if len(argv) > 3 else os.path.abspath(DATA)
-    if mode in ("smoke", "independent") and not os.path.exists(data):
+    if mode in ("smoke", "independent", "ntc") and not os.path.exists(data):
         print("no data file %s: skipped" % data)
         return SKIPPED
     if mode == "ck2yaml":
@@ -310,6 +375,8 @@ def main(argv):
         return check_smoke(build_dir, data)
     if mode == "independent":
         return check_independent(build_dir, data)
+    if mode == "ntc":
+        return check_ntc(build_dir, data)
     return check_solver(build_dir)
 
 

@@ -52,12 +52,40 @@ class Series(unittest.TestCase):
         self.assertEqual(home.criterion, "p-dmax")
 
     def test_temperatures_span_the_measured_range(self):
-        points = [point(T=T) for T in (700, 760, 800, 900, 950, 1000, 1100, 1200)]
+        # above the NTC region: at most count, even in 1000/T
+        points = [point(T=T) for T in (1050, 1100, 1150, 1200, 1300, 1400, 1500, 1600)]
         temps = validate.series_temperatures(points, 4)
-        self.assertEqual((temps[0], temps[-1], len(temps)), (700, 1200, 4))
+        self.assertEqual((temps[0], temps[-1], len(temps)), (1050, 1600, 4))
         steps = np.diff([1000.0 / T for T in temps])
         self.assertTrue(np.allclose(steps, steps[0], rtol=1e-3))  # even in 1000/T
-        self.assertEqual(validate.series_temperatures(points[:2], 4), [700, 760])
+        self.assertEqual(validate.series_temperatures(points[:2], 4), [1050, 1100])
+
+    def test_ntc_series_follow_the_curve(self):
+        # the three-Arrhenius form of an NTC curve, 1/tau = 1/(tau1 + tau2)
+        # + 1/tau3, shaped like n-heptane/air at 13.5 bar (4, 0.9, 2.0, 2.2 ms
+        # at 700, 800, 950, 1000 K), measured at 41 temperatures
+        def ntc(T):
+            tau1 = 1.9e-10 * math.exp(11800.0 / T)
+            tau2 = 9.2 * math.exp(-7480.0 / T)
+            tau3 = 1.24e-9 * math.exp(14390.0 / T)
+            return 1.0 / (1.0 / (tau1 + tau2) + 1.0 / tau3)
+
+        measured = [700.0 + 7.5 * i for i in range(41)]  # 700-1000 K
+        points = [point(T=T) for T in measured]
+        temps = validate.series_temperatures(points, 6)
+        self.assertEqual((min(temps), max(temps)), (700.0, 1000.0))
+        self.assertLessEqual(max(np.diff(sorted(1000.0 / t for t in temps))), validate.NTC_STEP + 1e-9)
+        delays = [ntc(t) for t in temps]
+        self.assertIsNotNone(validate.ntc_maximum(measured, [ntc(t) for t in measured]))  # a real NTC
+        misses = [abs(math.log(validate.interpolate(temps, delays, T) / ntc(T))) for T in measured]
+        self.assertLess(max(misses), math.log(1.05))
+        six = validate.series_temperatures([point(T=T) for T in (1050.0, 1300.0)] + points, 6)
+        self.assertGreater(len(six), 6)  # reaching into the NTC region is enough
+        # few measured temperatures: those, and the steps up to the top of the region
+        few = validate.series_temperatures([point(T=T) for T in (806.0, 850.0, 906.0)], 6)
+        self.assertEqual(few[:3], [806.0, 850.0, 906.0])
+        self.assertEqual(few[-1], 1000.0)
+        self.assertLessEqual(max(np.diff(sorted(1000.0 / t for t in few[2:]))), validate.NTC_STEP + 1e-9)
 
     def test_interpolation(self):
         # an Arrhenius line is linear in ln(delay) against 1/T: exact
@@ -255,6 +283,62 @@ class PublishedPhi(unittest.TestCase):
             self.assertTrue(all(p.model for p in s.points))
             self.assertEqual({p.note for p in s.points}, {remark})
         self.assertEqual(validate.phi_remark(s, 11.0), "phi 1 as published, 2 from the mole fractions (simulated)")
+
+
+class Bands(unittest.TestCase):
+    def test_median_ratio_by_band_and_rich_mixtures(self):
+        # (T, phi, model/measured): each band's median, the rich points once
+        # more on their own, a point off its set's trend in none
+        cases = [(700, 1.0, 2.0), (749.9, 1.0, 4.0), (750, 1.0, 0.5), (949, 1.0, 0.7), (950, 2.0, 1.1),
+                 (1100, 1.0, 1.3), (1100.5, 3.0, 0.8), (1400, 1.0, 0.9), (1500, 1.0, 10.0)]
+        points = []
+        for T, phi, ratio in cases:
+            p = point(T=T, tau=1e-3)
+            p.phi, p.model = phi, ratio * 1e-3
+            points.append(p)
+        points[-1].off_trend = 3.5
+        s = validate.Series(index=0, fuel="n-heptane", set="a/s1", points=points)
+        (fuel, cells), = validate.band_rows([s])
+        got = {name: (n, round(med, 6)) for name, n, med in cells}
+        self.assertEqual(got, {"<750 K": (2, 3.0), "750-950 K": (2, 0.6), "950-1100 K": (2, 1.2),
+                               ">1100 K": (2, 0.85), "phi>=2": (2, 0.95)})
+        lines = validate.band_lines([s])
+        self.assertIn("3.00 (2)", lines[2])
+
+
+class NtcMaximum(unittest.TestCase):
+    def test_longest_delay_of_the_ntc_region(self):
+        # measured: the point itself; model: refined by a parabola; a curve
+        # that only falls has none; a maximum at an end is no NTC maximum
+        self.assertEqual(validate.ntc_maximum([806, 850, 906, 1012, 1048], [1.38, 1.65, 1.84, 0.94, 0.85],
+                                              refine=False), 906)
+        temps = [800.0, 850.0, 900.0, 950.0, 1000.0]
+        x0 = 1000.0 / 910.0
+        delays = [math.exp(-40.0 * (1000.0 / t - x0) ** 2) for t in temps]
+        self.assertAlmostEqual(validate.ntc_maximum(temps, delays), 910.0, places=6)
+        self.assertIsNone(validate.ntc_maximum(temps, [5.0, 4.0, 3.0, 2.0, 1.0]))
+        self.assertIsNone(validate.ntc_maximum(temps, [1.0, 2.0, 3.0, 4.0, 5.0]))
+        self.assertIsNone(validate.ntc_maximum([], []))
+        # scatter of a few per cent is no NTC maximum (cyclopentane at 13.9 bar)
+        self.assertIsNone(validate.ntc_maximum([997, 999, 1035, 1070], [1.44, 1.58, 0.92, 0.62], refine=False))
+
+    def test_model_against_measured_at_13_to_20_bar(self):
+        measured = [(806, 20.0, 1.38e-3), (850, 19.9, 1.65e-3), (906, 19.8, 1.84e-3), (1012, 18.1, 0.94e-3)]
+        points = [point(T=T, P=P, tau=tau, x_fuel=0.0187, x_o2=0.206) for T, P, tau in measured]
+        points.append(point(T=900, P=45.0, tau=1e-3, x_fuel=0.0187, x_o2=0.206))  # outside the pressures
+        series = validate.group_series(points)
+        for s in series:
+            s.results = {T: ignition.Ignition(status="ignited",
+                                              delay=math.exp(-40.0 * (1000.0 / T - 1000.0 / 940.0) ** 2))
+                         for T in (800.0, 850.0, 900.0, 950.0, 1000.0, 1050.0)}
+        (fuel, set_name, P, at, model, span), = validate.ntc_peaks(series)
+        self.assertEqual((fuel, at, span), ("n-heptane", 906, (800.0, 1050.0)))
+        self.assertAlmostEqual(model, 940.0, delta=0.5)
+        text = "\n".join(validate.band_lines(series))
+        self.assertIn("measured 906 K, model 940 K, +34 K apart", text)
+        for s in series:  # no maximum in the model's delays: said so
+            s.results = {T: ignition.Ignition(status="ignited", delay=1e3 / T) for T in (800.0, 900.0, 1000.0)}
+        self.assertIn("none in the model's delays over 800-1000 K", "\n".join(validate.band_lines(series)))
 
 
 class Failures(unittest.TestCase):

@@ -9,6 +9,14 @@ least-squares Arrhenius fits. Every written reaction line, "rev /" line and
 console delH/delS must agree to the precision it is printed with.
 
 usage: check_reverse_rates.py MECHWRITE FIXTURE_DIR
+
+       check_reverse_rates.py collision BUILD
+           the chain's mechanisms of n-heptane and n-butanol (every generated
+           reaction and the whole base mechanism), read by Cantera's CHEMKIN
+           reader: every rate as written and every reverse rate computed from
+           the thermo records (k_f / Kc; the high-pressure limit of fall-off
+           reactions) stays below the collision limit at 300-2500 K
+           (collision_bound). Exit code 77 without Cantera.
 """
 import math
 import os
@@ -169,7 +177,132 @@ def console_enthalpies(text):
     return values
 
 
+# ---------------------------------------------------------------- collision limit
+
+AVOGADRO = 6.02214076e23
+BOLTZMANN = 1.380649e-23  # J/K
+AMU = 1.66053907e-27  # kg
+COLLISION_TEMPS = [300, 400, 500, 600, 800, 1000, 1250, 1500, 2000, 2500]
+# Hard-sphere diameter of the bimolecular bound: larger than the
+# Lennard-Jones diameters of every species of these mechanisms (n-heptane
+# 6.25 A, the C7 ketohydroperoxides about 7 A), so that the bound errs high.
+COLLISION_DIAMETER = 8.0e-10  # m
+# Unimolecular: kT/h at 2500 K (5.2e13 /s) times exp(dS/R) for the loosest
+# transition state of a bond fission (dS = 15 cal/(mol K), a factor 1900).
+UNIMOLECULAR_BOUND = 1.0e17  # 1/s
+# Termolecular: the fastest three-body recombinations measured near 300 K
+# with their most efficient third body (H + OH + H2O, H + O2 + H2O) stay below
+# 1e18 cm6/(mol2 s); the bound allows ten times that at every temperature.
+TERMOLECULAR_BOUND = 1.0e19  # cm6/(mol2 s)
+
+
+def collision_bound(order, masses, t):
+    """Largest rate constant a reaction of this order may have at t (cm3,
+    mol, s): gas-kinetic collisions for two reactants (hard spheres of
+    COLLISION_DIAMETER, reduced mass of the pair), the constant bounds
+    otherwise."""
+    if order == 1:
+        return UNIMOLECULAR_BOUND
+    if order == 2:
+        mu = masses[0] * masses[1] / (masses[0] + masses[1]) * AMU
+        speed = math.sqrt(8.0 * BOLTZMANN * t / (math.pi * mu))
+        return math.pi * COLLISION_DIAMETER ** 2 * speed * AVOGADRO * 1e6
+    return TERMOLECULAR_BOUND
+
+
+def cantera_rates(gas, reaction, t):
+    """(forward k in Cantera's kmol-m3-s units, reactant order with the
+    third body, 1 for a three-body reaction else 0) of a reaction as Cantera
+    read it: its written expression, the high-pressure limit for fall-off,
+    the highest-pressure expression for PLOG."""
+    import cantera as ct
+
+    rate = reaction.rate
+    if isinstance(rate, ct.FalloffRate):
+        k = rate.high_rate(t)
+    elif isinstance(rate, ct.PlogRate):
+        k = max(rate.rates, key=lambda pair: pair[0])[1](t)
+    else:
+        k = rate(t)
+    extra = 1 if reaction.reaction_type.startswith("three-body") else 0
+    left = sum(reaction.reactants.values()) + extra
+    return k, left, extra
+
+
+def check_collision_limit(gas, label):
+    """Failures (text) of one mechanism: every written rate and every thermo
+    reverse of a reversible reaction (or of one whose reverse is written as
+    a reaction of its own) against collision_bound."""
+    weights = dict(zip(gas.species_names, gas.molecular_weights))
+    third_body_mass = 28.0
+    keys = {}
+    reactions = gas.reactions()
+    for i, r in enumerate(reactions):
+        keys.setdefault((tuple(sorted(r.reactants.items())), tuple(sorted(r.products.items()))), []).append(i)
+    problems = []
+    for i, r in enumerate(reactions):
+        mirrored = (tuple(sorted(r.products.items())), tuple(sorted(r.reactants.items()))) in keys
+        worst_forward = worst_reverse = (0.0, 0)
+        for t in COLLISION_TEMPS:
+            k, left, extra = cantera_rates(gas, r, t)
+            right = sum(r.products.values()) + extra
+            # SI (kmol, m3) to mol, cm3: (m3/kmol)^(n-1) = (1e3 cm3/mol)^(n-1)
+            k_cgs = k * 1e3 ** (left - 1)
+            masses = [weights[n] for n, c in r.reactants.items() for _ in range(int(c))] + [third_body_mass] * extra
+            ratio = k_cgs / collision_bound(left, masses, t)
+            worst_forward = max(worst_forward, (ratio, t))
+            if r.reversible or mirrored:
+                gas.TP = t, 1e5
+                dg = sum(c * gas.species(n).thermo.h(t) - c * t * gas.species(n).thermo.s(t)
+                         for n, c in r.products.items())
+                dg -= sum(c * gas.species(n).thermo.h(t) - c * t * gas.species(n).thermo.s(t)
+                          for n, c in r.reactants.items())
+                dn = right - left
+                # Kc in mol/cm3 units: exp(-dG/RT) (P0 / RT)^dn
+                kc = math.exp(-dg / (8314.462618 * t)) * (1e5 / (8.314462618 * t) * 1e-6) ** dn
+                kr = k_cgs / kc
+                masses = ([weights[n] for n, c in r.products.items() for _ in range(int(c))]
+                          + [third_body_mass] * extra)
+                worst_reverse = max(worst_reverse, (kr / collision_bound(right, masses, t), t))
+        for what, (ratio, t) in (("written", worst_forward), ("reverse", worst_reverse)):
+            if ratio > 1.0:
+                problems.append("%s: %s %s rate %.3g times the collision limit at %d K"
+                                % (label, r.equation, what, ratio, t))
+    return problems
+
+
+def collision_main(build_dir):
+    try:
+        import cantera  # noqa: F401
+    except ImportError:
+        print("Cantera is not installed: skipped")
+        return 77
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    sys.path.insert(0, os.path.join(root, "tools"))
+    import ignition
+    import run_chain
+
+    problems, counted = [], 0
+    with tempfile.TemporaryDirectory(prefix="bralo_collision_") as work:
+        for name, smiles in (("n-heptane", "CCCCCCC"), ("n-butanol", "CCCCO")):
+            out = os.path.join(work, name)
+            os.makedirs(out)
+            fuel = os.path.join(work, name + ".inp")  # beside, not in, the folder of the chain's files
+            with open(fuel, "w") as f:
+                f.write("fuel{%s}\n" % smiles)
+            run_chain.build_mechanism(fuel, build_dir, os.path.join(root, "lib"), out)
+            gas = ignition.load(ignition.convert(out, name))
+            counted += gas.n_reactions
+            problems += check_collision_limit(gas, name)
+    for problem in problems:
+        print("ABOVE", problem)
+    print("%d reactions, %d above the collision limit" % (counted, len(problems)))
+    return 1 if problems else 0
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "collision":
+        return collision_main(os.path.abspath(sys.argv[2]))
     exe, fixtures = sys.argv[1], sys.argv[2]
     lib = os.path.join(fixtures, "lib")
     work = tempfile.mkdtemp(prefix="bralo_mw_check_")

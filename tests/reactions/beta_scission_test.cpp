@@ -56,9 +56,31 @@ TEST(BetaScission, LabelsProductsAndPathsOnTheShippedSites) {
 }
 
 TEST(BetaScission, RingBondsOpenTheRing) {
-  // A ring bond scores 100 more: the H losses fall outside the window.
+  // A ring bond scores 100 more, and so does an H on a ring atom next to a
+  // radical centre in a saturated carbocycle: a cycloalkyl radical opens its ring and
+  // loses an H to the cycloalkene. The opening of a saturated carbocycle of
+  // four or more atoms is labelled by ring size (seven and more share a
+  // rule); a three-membered, unsaturated or oxygen-holding ring and a
+  // radical centre outside the ring keep the general label and their H
+  // losses stay out of the window, as does an alkoxy radical's.
   checkCases(&rxnGenerator::genDcmpRadical,
-             {{"[CH]1CCCCC1", {{"Dcmp/Cyc.C-C", {"[CH2]CCCC=C"}, 2, "Y"}}},
+             {{"[CH]1CCC1",
+               {{"Rv/Dcmp/Cyc.C-C/4", {"[CH2]CC=C"}, 2, "Y"},
+                {"Rv/Dcmp/.CC(-H)C", {"C1=CCC1", "[H]"}, 2, "Y"}}},
+              {"[CH]1CCCC1",
+               {{"Rv/Dcmp/Cyc.C-C/5", {"[CH2]CCC=C"}, 2, "Y"},
+                {"Rv/Dcmp/.CC(-H)C", {"C1=CCCC1", "[H]"}, 2, "Y"}}},
+              {"[CH]1CCCCC1",
+               {{"Rv/Dcmp/Cyc.C-C/6", {"[CH2]CCCC=C"}, 2, "Y"},
+                {"Rv/Dcmp/.CC(-H)C", {"C1=CCCCC1", "[H]"}, 2, "Y"}}},
+              {"[CH]1CCCCCCC1", {{"Rv/Dcmp/Cyc.C-C/7", {"[CH2]CCCCCC=C"}, 2, "Y"}}},
+              {"C[C]1CCCC1",
+               {{"Rv/Dcmp/Cyc.C-C/5", {"[CH2]CCC(C)=C"}, 2, "Y"},
+                {"Rv/Dcmp/.CC(-H)C", {"CC1=CCCC1", "[H]"}, 2, "Y"}}},
+              {"[CH]1CC1", {{"Dcmp/Cyc.C-C", {"[CH2]C=C"}, 2, "Y"}}},
+              {"[CH]1CCOCC1", {{"Dcmp/Cyc.C-C", {"[CH2]OCCC=C"}, 2, "Y"}}},
+              {"[CH]1CCC=CC1", {{"Dcmp/Cyc.C-C", {"[CH2]C=CCC=C"}, 1, "Y"}}},
+              {"[CH2]C1CCCC1", {{"Dcmp/Cyc.C-C", {"[CH2]CCCC=C"}, 2, "Y"}}},
               {"[O]C1CCCCC1", {{"Dcmp/RO", {"O=CCCCC[CH2]"}, 2, "Y"}}}});
   // A small ring holds no allene: cyclobutenyl loses the H of its CH2 group
   // only, not that of its C=C (which would leave the ring allene C1=C=CC1).
