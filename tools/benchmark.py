@@ -13,7 +13,8 @@ gives k, so that a load change between the runs of one fuel and the other
 bends nothing). Then heatsum, the NASA fit (tools/heatsum_nasa7.py), mechwrite
 and the CHEMKIN and YAML writer (tools/mech_io.py) on the n-heptane and
 n-hexadecane outputs; last, one n-heptane/air flame (tools/flames.py --one:
-stoichiometric, 298 K, 1 atm).
+stoichiometric, 298 K, 1 atm; with its skeletal mechanism, 44 s of CPU and
+0.43 GB on the loaded machine, against 208 s without the DRGEP stage).
 
 With --instructions, vizodaz also runs under valgrind (callgrind) on n-octane,
 n-decane, n-hexadecane and n-eicosane: instructions per species and the

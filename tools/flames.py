@@ -15,14 +15,16 @@ chain (flame_mechanism: the species with an O-O bond and three or more
 carbons, RO2, QOOH, O2QOOH, ROOH and ketohydroperoxides, and their reactions;
 HO2, H2O2 and the small peroxides of the base mechanism stay), which takes no
 part in a flame at 1 atm and 298-450 K, and the species that then nothing
-forms (cyclic ethers and the like): on n-butane the two give S_u within 2 %
-of each other, and the flame takes about 60 % of the time
-(docs/flame-speeds.md). --full keeps the whole mechanism.
+forms (cyclic ethers and the like), then made skeletal by the DRGEP stage of
+tools/reduce.py over high-temperature ignitions at 1 atm (skeletal_mechanism):
+S_u within 2 % of the unreduced flame's, n-heptane's flame in 44 s of CPU
+instead of 208 s (docs/flame-speeds.md). --no-skeletal skips the DRGEP stage,
+--full keeps the whole mechanism.
 
 Each flame is solved in stages (solve_flame): the first on a coarse grid with
 the energy equation off and loose refinement, then with energy, then refined
 to the final criteria (ratio 3, slope 0.07, curve 0.14, domain 3 cm by
-default). No species is dropped.
+default). No species is dropped on the grid.
 
 The ratio model/measured of S_u is reported per data set, per fuel and over
 all points (median and worst: the ratio furthest from 1 on a log scale), with
@@ -44,7 +46,7 @@ O2:1, N2:3.76; otherwise Cantera's form, O2:1,N2:3.76), Su_cm_s, apparatus,
 doi. Every row needs each of these columns; a row that cannot be read is
 refused with its file and line.
 
-usage: flames.py --one YAML:SPECIES   (one stoichiometric flame in air, 298 K, 1 atm)
+usage: flames.py --one YAML:SPECIES [--no-skeletal]   (one stoichiometric flame in air, 298 K, 1 atm)
        flames.py [--data FILE] [--fuel NAME]... [--jobs N] [--out DIR]
                  [--mechanism NAME=YAML:SPECIES]... [--smiles NAME=SMILES]...
 (also: validate.py --flames ...)
@@ -88,6 +90,13 @@ TIGHT = ((1e-4, 1e-9), (1e-4, 1e-11))
 LOOSE = ((1e-3, 1e-7), (1e-3, 1e-9))
 JAC_AGE = 50  # steps and time steps before the Jacobian is evaluated afresh
 VERSION = 2  # of the solver settings, in the cache key
+# The skeletal mechanism of the flames (skeletal_mechanism): DRGEP over
+# constant-volume ignitions at 1 atm and flame temperatures, the delays held
+# within SKELETAL_TOLERANCE of the mechanism it reduces.
+SKELETAL_T = (1000.0, 1200.0, 1400.0, 1600.0, 1800.0)  # K
+SKELETAL_PHI = (0.7, 1.0, 1.5)
+SKELETAL_P = ONE_ATM / 1e5  # bar
+SKELETAL_TOLERANCE = 0.01  # 0.05 and 0.02: S_u further off (docs/flame-speeds.md)
 
 
 @dataclass
@@ -248,6 +257,33 @@ def flame_mechanism(yaml, out_yaml, start, strict=True):
     species = [s for s in gas.species() if s.name in keep]
     small = ct.Solution(thermo="ideal-gas", kinetics="gas", transport_model="mixture-averaged",
                         species=species, reactions=reactions)
+    small.write_yaml(out_yaml + ".part")
+    os.replace(out_yaml + ".part", out_yaml)
+    return (gas.n_species, gas.n_reactions), (small.n_species, small.n_reactions)
+
+
+def skeletal_mechanism(yaml, out_yaml, fuel, oxidizer, tolerance=SKELETAL_TOLERANCE, log=None):
+    """Write a skeletal mechanism of yaml for the flames to out_yaml: the
+    DRGEP stage of tools/reduce.py (its targets the fuel and O2) on ignitions
+    of the fuel in the oxidizer at 1 atm, SKELETAL_T and SKELETAL_PHI, the
+    high-temperature states a flame passes through; the fewest species by
+    importance that hold every delay within tolerance of yaml's. Returns
+    (species, reactions) before and after."""
+    import reduce
+
+    gas = validate.ignition.load(yaml, False)
+    conditions = [(T, SKELETAL_P, phi) for phi in SKELETAL_PHI for T in SKELETAL_T]
+    reducer = reduce.Reducer(gas, fuel, oxidizer, conditions, [], tolerance, 1, log=log or (lambda text: None))
+    try:
+        failed = reducer.detailed(sample=True)
+        if failed:
+            raise validate.ignition.MechanismError("no ignition of %s at %s" % (yaml, ", ".join(
+                "%g K, phi %g" % (T, phi) for T, _, phi, _ in failed)))
+        small = reducer.solution(reducer.drgep(tolerance), "mixture-averaged")
+    except reduce.ReductionError as err:
+        raise validate.ignition.MechanismError("skeletal mechanism of %s: %s" % (yaml, err)) from None
+    finally:
+        reducer.close()
     small.write_yaml(out_yaml + ".part")
     os.replace(out_yaml + ".part", out_yaml)
     return (gas.n_species, gas.n_reactions), (small.n_species, small.n_reactions)
@@ -498,15 +534,18 @@ def write_plots(points, lines, out, log=print):
 # Main
 # --------------------------------------------------------------------------
 
-def one_flame(yaml, species, phi=1.0, T=298.0, P=1.0, oxidizer=AIR):
+def one_flame(yaml, species, phi=1.0, T=298.0, P=1.0, oxidizer=AIR, skeletal=True):
     """(S_u in cm/s, grid points, species) of one flame solved as the harness
     solves the first of a sweep, its mechanism reduced as the harness reduces
-    it (the benchmark's flame)."""
+    it (the benchmark's flame); skeletal=False stops after flame_mechanism."""
     import tempfile
 
+    inlet = parse_oxidizer(oxidizer)
     with tempfile.TemporaryDirectory() as tmp:
         small = os.path.join(tmp, "flame.yaml")
-        flame_mechanism(yaml, small, {species} | set(parse_oxidizer(oxidizer)), strict=False)
+        flame_mechanism(yaml, small, {species} | set(inlet), strict=False)
+        if skeletal:
+            skeletal_mechanism(small, small, species, inlet)
         gas = validate.ignition.load(small, False)
     gas.set_equivalence_ratio(phi, species, oxidizer)
     gas.TP = T, P * ONE_ATM
@@ -515,9 +554,12 @@ def one_flame(yaml, species, phi=1.0, T=298.0, P=1.0, oxidizer=AIR):
 
 
 def main(argv):
-    if len(argv) == 3 and argv[1] == "--one":  # YAML:SPECIES, stoichiometric in air at 298 K and 1 atm
+    if len(argv) in (3, 4) and argv[1] == "--one":  # YAML:SPECIES, stoichiometric in air at 298 K and 1 atm
+        if len(argv) == 4 and argv[3] != "--no-skeletal":
+            print("usage: flames.py --one YAML:SPECIES [--no-skeletal]")
+            return 1
         yaml, _, species = argv[2].rpartition(":")
-        su, grid, count = one_flame(yaml, species)
+        su, grid, count = one_flame(yaml, species, skeletal=len(argv) == 3)
         print("S_u %.2f cm/s (%d grid points, %d species)" % (su, grid, count))
         return 0
     parser = argparse.ArgumentParser(description="generated mechanisms against measured laminar burning velocities")
@@ -533,6 +575,8 @@ def main(argv):
                         help="for the fuel NAME, this Cantera YAML mechanism instead of the generated one")
     parser.add_argument("--full", action="store_true",
                         help="solve with the whole generated mechanism, low-temperature chain included")
+    parser.add_argument("--no-skeletal", action="store_true",
+                        help="solve without the skeletal (DRGEP) reduction, only the low-temperature chain removed")
     parser.add_argument("--no-cache", action="store_true", help="solve every flame again")
     parser.add_argument("--no-plots", action="store_true")
     args = parser.parse_args(argv[1:])
@@ -582,9 +626,17 @@ def main(argv):
                     inlet = {mech.species} | {name for p in points if p.fuel == fuel
                                               for name in parse_oxidizer(p.oxidizer)}
                     (ns, nr), (ks, kr) = flame_mechanism(mech.yaml, small, inlet)
-                    mech.yaml, mech.digest = small, mech.digest + "/flame"
+                    how = "without its low-temperature chain"
+                    if not args.no_skeletal:
+                        skeletal = os.path.splitext(small)[0] + "_skeletal.yaml"
+                        oxidizer = parse_oxidizer(next(p.oxidizer for p in points if p.fuel == fuel))
+                        _, (ks, kr) = skeletal_mechanism(small, skeletal, mech.species, oxidizer)
+                        small = skeletal
+                        how += ", then skeletal by DRGEP, --no-skeletal skips it"
+                    mech.yaml = small
+                    mech.digest += "/flame" + ("" if args.no_skeletal else "/skeletal %g" % SKELETAL_TOLERANCE)
                     notes.append("mechanism of %s for its flames: %d of %d species, %d of %d reactions "
-                                 "(without its low-temperature chain; --full keeps it)" % (fuel, ks, ns, kr, nr))
+                                 "(%s; --full keeps it whole)" % (fuel, ks, ns, kr, nr, how))
                 except (validate.ignition.MechanismError, OSError) as err:
                     mech.error = "flame mechanism: %s" % err
         mechanisms[fuel] = mech

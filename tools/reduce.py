@@ -394,6 +394,13 @@ class Reducer:
         _detailed["graph"] = interaction_matrix(gas, _detailed["species_of"])
         self.pool = multiprocessing.get_context("fork").Pool(jobs) if jobs > 1 else None
 
+    def solution(self, keep, transport=None):
+        """The reduced mechanism of the species keep as a Cantera Solution
+        (with the transport model named, when every species kept has
+        transport data)."""
+        d = _detailed
+        return build_mechanism(d["species"], d["reactions"], d["species_of"], set(keep), d["protected"], transport)
+
     def map(self, function, items):
         if self.pool is None:
             return [function(item) for item in items]

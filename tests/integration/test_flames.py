@@ -6,7 +6,9 @@ the ratio model/measured in its tables and plotting it. The flames themselves
 are checked against an independent figure: n-butane/air at 298 K and 1 atm
 burns near 40 cm/s at phi 0.9-1.1 (measured, Davis and Law 1998,
 doi:10.1080/00102209808915781), so a generated flame outside 30-50 cm/s
-there is a fault, not a matter of rate constants.
+there is a fault, not a matter of rate constants. The harness solves with a
+skeletal mechanism (DRGEP); its S_u must stay within SKELETAL_AGREEMENT of
+the flame of the mechanism it reduces.
 
 usage: test_flames.py BUILD   (BUILD: the build folder with vizodaz)
 """
@@ -30,6 +32,7 @@ FIXTURE = os.path.join(ROOT, "tests", "fixtures", "validation", "flame-speeds-ti
 HEADER = "# set\tfuel\tT_K\tP_atm\tphi\toxidizer\tSu_cm_s\tapparatus\tdoi\n"
 GOOD = "a/b\tn-heptane\t298\t1\t1.0\tair\t38.5\tcounterflow\t10.1/x\n"
 BUILD = None
+SKELETAL_AGREEMENT = 0.02  # relative, as docs/flame-speeds.md states it
 
 
 def write(folder, text, name="data.tsv"):
@@ -136,13 +139,21 @@ class EndToEnd(unittest.TestCase):
             # the flames' mechanism: the low-temperature chain gone, HO2 and H2O2 kept; Cantera loads it
             import cantera as ct
 
-            whole = ct.Solution(os.path.join(out, "mech", "n-butane", "n-butane.yaml"))
+            whole_yaml = os.path.join(out, "mech", "n-butane", "n-butane.yaml")
+            whole = ct.Solution(whole_yaml)
             small = ct.Solution(os.path.join(out, "mech", "n-butane", "n-butane_flame.yaml"))
+            skeletal = ct.Solution(os.path.join(out, "mech", "n-butane", "n-butane_flame_skeletal.yaml"))
             self.assertTrue(flames.peroxy_species(whole))
             self.assertFalse(set(flames.peroxy_species(whole)) & set(small.species_names))
             self.assertTrue({"HO2", "H2O2", "C4H10", "O2", "N2"} <= set(small.species_names))
             self.assertLess(small.n_species, whole.n_species)
+            self.assertTrue({"C4H10", "O2", "N2", "CO", "CO2", "H2O"} <= set(skeletal.species_names))
+            self.assertLess(skeletal.n_species, small.n_species)
             self.assertIn("for its flames", log.getvalue())
+            # the skeletal flame against the flame without the DRGEP stage, at the first point of the sweep
+            unreduced, _, _ = flames.one_flame(whole_yaml, "C4H10", phi=0.9, skeletal=False)
+            first = next(float(r["model_cm_s"]) for r in rows if float(r["phi"]) == 0.9)
+            self.assertLess(abs(first / unreduced - 1.0), SKELETAL_AGREEMENT, (first, unreduced))
             # a rerun takes every flame from the cache
             log = io.StringIO()
             with redirect_stdout(log):
