@@ -48,6 +48,7 @@ FAMILIES = [
     ("beta_scission.tsv", "beta"), ("beta_scission.tsv", "carbonyl-radicals"),
     ("qooh.tsv", "qaooh"), ("addition.tsv", "c=c"), ("addition.tsv", "ketene-enol"),
     ("h2o_elimination.tsv", "h2o"), ("lumped_unsaturated.tsv", "lumped"),
+    ("ring_opening.tsv", "ring-opening"),
 ]
 
 # Sites each reagent of the "Habs" reagent table acts on. HO2 also reaches the
@@ -118,51 +119,6 @@ def per_h(row):
 def source_of(row, shifted=False):
     kind = row["kind"]
     return "%s %s%s" % (row["source"], kind, ", bond-enthalpy shift" if shifted else "")
-
-
-# Ring closure of alkenyl radicals to the cycloalkyl radical (endo addition of
-# the radical end to the far carbon of its C=C), the reverse of the ring
-# opening of a radical centre in a saturated carbocycle (labels
-# Rv/Dcmp/Cyc.C-C/<ring size>; 7 stands for larger rings too): CBS-QB3 with
-# 1-d hindered rotors and Eckart tunnelling, high-pressure limits of Wang,
-# Villano & Dean, J. Phys. Chem. A 119 (2015) 7205 (per reaction, as tabulated
-# in the RMG kinetics database, family Intra_R_Add_Endocyclic):
-# 3-butenyl = cyclobutyl 6.6e7 T^1.08 exp(-30.4 kcal/mol / RT), 4-pentenyl =
-# cyclopentyl 1.65e7 T^1.02 exp(-14.2), 5-hexenyl = cyclohexyl 1.25e6 T^1.08
-# exp(-6.7), 6-heptenyl = cycloheptyl 1.14e5 T^1.2 exp(-6.5). As every "Rv/"
-# macro, the rate is that of the reverse reaction as written (vizodaz writes
-# no path count on "Rv/" labels): one closure per alkenyl radical, whether the
-# ring's two bonds beside the radical centre open to the same radical
-# (unsubstituted rings) or to two (each closing at its own rate; the
-# methyl-substituted closures of the same work lie within a factor 3.6 of the
-# parent's). With the library's thermochemistry cyclopentyl opens at 4.9e6 /s
-# at 1100 K, against 6.6e7 from the former 3e13 exp(-30 kcal/mol / RT) per
-# path; its ring opening stays about four times faster than with evaluated
-# thermochemistry, as the library puts cyclopentyl 2.5-3 kcal/mol too high
-# (28.1 kcal/mol; the C-H bond of cyclopentane is some 3 kcal/mol weaker
-# than an open-chain secondary C-H, which the radical increments do not know).
-RING_CLOSURE = {
-    4: (6.6e7, 1.08, 30400),
-    5: (1.65e7, 1.02, 14200),
-    6: (1.25e6, 1.08, 6700),
-    7: (1.14e5, 1.2, 6500),
-}
-
-
-RING_CLOSURE_SOURCE = "Wang2015 theory"
-
-
-def ring_opening_family():
-    """Note lines and rows of the cycloalkyl ring-opening macros, given by
-    their reverse, the ring closure (RING_CLOSURE)."""
-    note = ["Ring opening of a radical centre in a saturated carbocycle, by ring size, given",
-            "as the ring closure of the alkenyl radical (endo addition): CBS-QB3 rates of",
-            "Wang, Villano & Dean, J. Phys. Chem. A 119 (2015) 7205 (CBS-QB3, Eckart",
-            "tunnelling, high-pressure limits), one closure per alkenyl radical."]
-    rows = [("Rv/Dcmp/Cyc.C-C/%d" % size,) + RING_CLOSURE[size] for size in sorted(RING_CLOSURE)]
-    return note, rows
-
-
 
 
 # ------------------------------------------------------------------ helpers
@@ -447,14 +403,6 @@ def families(tune, rules=None):
                 raise RuleError("macro %s written twice" % row[0])
             names.add(row[0])
             out.append(line(*row[:-1], source=row[-1]))
-    notes, rows = ring_opening_family()
-    out.append("")
-    out.extend("! " + part for part in notes)
-    for row in rows:
-        if row[0] in names:
-            raise RuleError("macro %s written twice" % row[0])
-        names.add(row[0])
-        out.append(line(*row, source=RING_CLOSURE_SOURCE))
     unused = rules.unused()
     if unused:
         raise RuleError("rows that no macro uses: " + "; ".join(unused))
