@@ -489,10 +489,7 @@ def write_reports(points, out, seconds, notes=()):
 
 def write_plots(points, lines, out, log=print):
     try:
-        import matplotlib
-
-        matplotlib.use("Agg")
-        import matplotlib.pyplot as plt
+        plt = validate.ignition.pyplot()
     except ImportError:
         log("matplotlib is not installed: no plots")
         return []

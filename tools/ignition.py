@@ -531,13 +531,21 @@ def simulate(gas, T, P, composition, criterion="T-rise", t_end=0.1, rtol=RTOL, a
 # Plots
 # --------------------------------------------------------------------------
 
-def plot_trace(trace, png_path, title):
-    """Temperature, pressure and OH concentration against time, one panel
-    each, as a PNG; trace holds arrays t (s), T (K), p (Pa), OH (kmol/m3)."""
+def pyplot():
+    """matplotlib's pyplot on the Agg backend, which writes files and needs no
+    screen; ImportError when matplotlib is not installed."""
     import matplotlib
 
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
+
+    return plt
+
+
+def plot_trace(trace, png_path, title):
+    """Temperature, pressure and OH concentration against time, one panel
+    each, as a PNG; trace holds arrays t (s), T (K), p (Pa), OH (kmol/m3)."""
+    plt = pyplot()
 
     t_ms = np.asarray(trace["t"]) * 1e3
     fig, axes = plt.subplots(3, 1, sharex=True, figsize=(6, 7))
@@ -558,10 +566,7 @@ def plot_delays(points, png_path, title):
     """Ignition delay (log scale) against 1000/T, the form in which the
     negative-temperature-coefficient region shows; points are (T K, delay s
     or None), the ones without ignition left out."""
-    import matplotlib
-
-    matplotlib.use("Agg")
-    import matplotlib.pyplot as plt
+    plt = pyplot()
 
     done = sorted((t, d) for t, d in points if d)
     fig, ax = plt.subplots(figsize=(6, 4.5))

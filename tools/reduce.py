@@ -620,10 +620,7 @@ def write_report(reduced, out, base, reducer, errors, delays, seconds, plot):
 
 
 def plot_delays(rows, path, base, reduced_species, detailed_species):
-    import matplotlib
-
-    matplotlib.use("Agg")
-    import matplotlib.pyplot as plt
+    plt = ignition.pyplot()
 
     groups = {}
     for T, P, phi, reference, mine, _ in rows:

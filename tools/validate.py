@@ -858,10 +858,7 @@ def publication(series):
 
 def write_plots(series, out, log=print):
     try:
-        import matplotlib
-
-        matplotlib.use("Agg")
-        import matplotlib.pyplot as plt
+        plt = ignition.pyplot()
     except ImportError:
         log("matplotlib is not installed: no plots")
         return []
@@ -1145,10 +1142,7 @@ def write_grid_reports(fuel, points, mechanisms, phi, criterion, out, notes=()):
 def write_grid_plot(fuel, points, phi, path, reference_name="reference", log=print):
     """Delay against 1000/T: both mechanisms at every pressure."""
     try:
-        import matplotlib
-
-        matplotlib.use("Agg")
-        import matplotlib.pyplot as plt
+        plt = ignition.pyplot()
     except ImportError:
         log("matplotlib is not installed: no plot")
         return None
