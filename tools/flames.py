@@ -578,10 +578,7 @@ def main(argv):
     parser.add_argument("--no-plots", action="store_true")
     args = parser.parse_args(argv[1:])
     start = time.time()
-    try:
-        import cantera  # noqa: F401
-    except ImportError:
-        print("Cantera is not installed: python3 -m pip install -r %s" % os.path.join(TOOLS, "requirements.txt"))
+    if not validate.cantera_installed():
         return 1
     try:
         smiles = validate.parse_pairs(args.smiles, "NAME=SMILES")

@@ -1265,6 +1265,16 @@ def positive_int(text):
     return value
 
 
+def cantera_installed():
+    """True when Cantera imports; otherwise says how to install it."""
+    try:
+        import cantera  # noqa: F401
+    except ImportError:
+        print("Cantera is not installed: python3 -m pip install -r %s" % os.path.join(TOOLS, "requirements.txt"))
+        return False
+    return True
+
+
 def main(argv):
     if "--flames" in argv[1:]:  # laminar burning velocities instead: tools/flames.py
         import flames
@@ -1308,10 +1318,7 @@ def main(argv):
                       help="the reference's name in the plot's legend")
     args = parser.parse_args(argv[1:])
     start = time.time()
-    try:
-        import cantera  # noqa: F401
-    except ImportError:
-        print("Cantera is not installed: python3 -m pip install -r %s" % os.path.join(TOOLS, "requirements.txt"))
+    if not cantera_installed():
         return 1
     if args.grid:
         try:
