@@ -32,6 +32,11 @@ Sources of the figures:
   rate constants of the reactions among base species that the base lacked
   (IC8_BASE_GAPS) or had with an unsound barrier (IC8_REVISED).
   Pass --ic8 DIR to read another copy.
+- USC Mech II (Wang, You, Joshi, Davis, Laskin, Egolfopoulos and Law, 2007):
+  rate constants of 1,2-butadiene and the i-C4H5 radical
+  (USC_BUTADIENE_BLOCKS); 1,2-butadiene's NASA record as the USC 1,3-butadiene
+  mechanism (Laskin, Wang and Law 2000) writes it, i-C4H5's from the LLNL
+  iso-octane file above (Wang's record), both refitted to 5000 K.
 - Rate constants of the chemistry GRI-Mech lacks (CH3OO, CH3OOH, CH3CO, HONO):
   the evaluations and studies named beside each reaction (IUPAC: Atkinson et
   al., Atmos. Chem. Phys. 4 (2004) 1461 and 6 (2006) 3625; Tsang and Hampson,
@@ -764,6 +769,46 @@ NC7_REPLACED = {
 }
 
 
+# 1,2-Butadiene (C4H6-12) and the buta-1,2-dien-4-yl radical (i-C4H5, C4H5-I,
+# CH2=C=CH-CH2. <-> CH2=CH-C.=CH2), with their rate constants from USC Mech II
+# (Wang, You, Joshi, Davis, Laskin, Egolfopoulos & Law, 2007; names C4H612,
+# iC4H5, aC3H4, pC3H4 there). The generator makes both from the methylbutenes
+# and isoprene (the radical from isoprene's radicals + HO2, 1,2-butadiene from
+# the radical + H and from the 2-methylbutenyl radicals) and, as base
+# species, refers to them instead of generating their chemistry. Every row of
+# the source among the base species and these two is taken; left out are the
+# channels to vinylacetylene (i-C4H5 + H = C4H4 + H2, + OH = C4H4 + H2O),
+# which the base does not hold, and the C4H5 and C4H6 isomerisations to
+# species it does not hold. i-C4H5 + HO2 = C2H3 + CH2CO + OH is written one
+# way (three products). 1,3-butadiene's own H abstractions to i-C4H5 stay out
+# as well: its consumption is the n-heptane mechanism's, unchanged here.
+USC_BUTADIENE_BLOCKS = [
+    # 1,2-butadiene
+    ("C4H6-12<=>C4H5-I+H", 4.2e15, 0.0, 92600.0),
+    ("C4H6-12+H<=>C4H6+H", 2.0e13, 0.0, 4000.0),
+    ("C4H6-12+H<=>C4H5-I+H2", 1.7e5, 2.5, 2490.0),
+    ("C4H6-12+H<=>C3H4-A+CH3", 2.0e13, 0.0, 2000.0),
+    ("C4H6-12+H<=>C3H4-P+CH3", 2.0e13, 0.0, 2000.0),
+    ("C4H6-12+CH3<=>C4H5-I+CH4", 7.0e13, 0.0, 18500.0),
+    ("C4H6-12+O<=>CH2CO+C2H4", 1.2e8, 1.65, 327.0),
+    ("C4H6-12+O<=>C4H5-I+OH", 1.8e11, 0.7, 5880.0),
+    ("C4H6-12+OH<=>C4H5-I+H2O", 3.1e6, 2.0, -298.0),
+    ("C4H6-12<=>C4H6", 3.0e13, 0.0, 65000.0),
+    # i-C4H5
+    ("C4H6<=>C4H5-I+H", 5.7e36, -6.27, 112353.0),
+    ("C4H5-I+H<=>C3H3+CH3", 2.0e13, 0.0, 2000.0),
+    ("C4H5-I+HCO<=>C4H6+CO", 5.0e12, 0.0, 0.0),
+    ("C4H5-I+HO2<=>C4H6+O2", 6.0e11, 0.0, 0.0),
+    ("C4H5-I+HO2=>C2H3+CH2CO+OH", 6.6e12, 0.0, 0.0),
+    ("C4H5-I+H2O2<=>C4H6+HO2", 1.21e10, 0.0, -596.0),
+    ("C4H5-I+O2<=>CH2CO+CH2CHO", 2.16e10, 0.0, 2500.0),
+]
+
+
+def usc_butadiene_blocks():
+    return [Block(*row) for row in USC_BUTADIENE_BLOCKS]
+
+
 def nc7_blocks(chem_text, base_names):
     """Reactions of the detailed n-heptane mechanism among the base species and
     NC7_SPECIES that involve at least one of the latter, renamed to the base
@@ -928,6 +973,53 @@ BURCAT = {
 }
 
 
+# 1,2-butadiene: record "A 8/83" (Burcat) as the USC 1,3-butadiene mechanism
+# of Laskin, Wang & Law (Int. J. Chem. Kinet. 32 (2000) 589), whose C4
+# chemistry USC Mech II carries, writes it: dfH(298) 39.3 kcal/mol, S 69.7
+# cal/(mol K), against the measured 38.8 and 70.0 (NIST). The LLNL iso-octane
+# release's CH2CCHCH3 record puts it at 15.0 kcal/mol and 51.1 cal/(mol K),
+# plainly wrong, and is not used. (elements, T low, T mid, T high,
+# high-range coefficients, low-range coefficients, source code of the refit)
+USC_THERMO = {
+    "C4H6-12": ([("C", 4), ("H", 6)], 300.0, 1000.0, 3000.0,
+                [17.81557, -0.4257502e-02, 0.1051185e-04, -0.4473844e-08, 0.5848138e-12,
+                 0.1267342e+05, -0.6982662e+02],
+                [1.023467, 0.3495919e-01, -0.2200905e-04, 0.6942272e-08, -0.7879187e-12,
+                 0.1811799e+05, 0.1975066e+02], "A83rf"),
+}
+# i-C4H5: the record "H6W/94" (Wang) that the LLNL iso-octane release carries
+# as C4H5 (its i-C4H5: IC5H7O = C4H5 + CH2O), 200-3000 K, no common
+# temperature given (the file's 1000 K): dfH(298) 77.4 kcal/mol.
+IC8_RADICAL_THERMO = {"C4H5-I": "C4H5"}
+
+
+def extended_record(name, elements, rec, note):
+    """rec refitted over 200 (or its lower limit)-1000-5000 K with Cp/R held at
+    its value at the record's upper limit above it (the sources' polynomials,
+    fitted to 3000 K, diverge beyond 3500 K); H and S at 298.15 K kept."""
+    def cp_r(t):
+        return rec.cp_r(min(t, rec.t_high))
+    return nf.fit_nasa7(name, elements, cp_r, rec.h_rt(ck.T_REF), rec.s_r(ck.T_REF),
+                        t_low=max(200.0, rec.t_low), t_mid=1000.0, t_high=5000.0, note=note)
+
+
+def butadiene_records(ic8_therm_text):
+    """Records of 1,2-butadiene and i-C4H5 (USC_THERMO, IC8_RADICAL_THERMO)."""
+    out = []
+    for name, (elements, t_low, t_mid, t_high, high, low, note) in USC_THERMO.items():
+        rec = ck.Nasa7(name, elements, t_low, t_high, t_mid, high, low, note=note)
+        out.append(extended_record(name, elements, rec, note))
+    later = {rec.name: rec for rec, _, _ in ck.read_thermo(ic8_therm_text)[0]}
+    for name, source in IC8_RADICAL_THERMO.items():
+        rec = later[source]
+        if not rec.t_mid:
+            rec.t_mid = 1000.0
+        comp = rec.composition()
+        elements = [(sym, comp[sym]) for sym in ("C", "H") if comp.get(sym)]
+        out.append(extended_record(name, elements, rec, "H6Wrf"))
+    return out
+
+
 def burcat_record(name):
     elements, t_low, t_mid, t_high, high, low = BURCAT[name]
     return ck.Nasa7(name, elements, t_low, t_high, t_mid, high, low, note="T03/10")
@@ -1044,12 +1136,14 @@ def main():
     base += ic8_blocks(ic8, IC8_BASE_GAPS, "IC8_BASE_GAPS")
     revise_from_ic8(base, ic8)
     one_way(base)
+    base += usc_butadiene_blocks()
     nox += literature_nox_blocks()
 
     base_records = [gri_thermo[name] for name in BASE_GRI_SPECIES]
     base_records += [helium_record(), methylperoxy_record(), glenn_record("CH3OOH"),
                      glenn_record("CH3CO"), burcat_record("C2H3OH")]
     base_records += nc7_records(read("therm.dat", args.nc7), read("therm.dat", args.ic8))
+    base_records += butadiene_records(read("therm.dat", args.ic8))
     base_records = on_reference(base_records)
     nox_records = [gri_thermo[name] for name in NOX_GRI_SPECIES] + [glenn_record("HONO")]
 
@@ -1059,15 +1153,19 @@ def main():
             "chemistry from the detailed n-heptane mechanism of Curran et al.",
             "(Combust. Flame 114 (1998) 149; LLNL), a few of them from the later",
             "LLNL iso-octane release; vinyl alcohol from the n-pentanol mechanism",
-            "of Heufer et al. (Energy Fuels 26 (2012) 6678); for the other species",
-            "GRI-Mech lacks, the evaluations named in the script. Units: cal/mole, moles."]
+            "of Heufer et al. (Energy Fuels 26 (2012) 6678); 1,2-butadiene and i-C4H5",
+            "from USC Mech II (Wang et al. 2007); for the other species GRI-Mech",
+            "lacks, the evaluations named in the script. Units: cal/mole, moles."]
     thermo_note = ["Built by tools/lib/build_base_mech.py; edit the script, not this file.",
                    "NASA 7-coefficient polynomials: GRI-Mech 3.0 (Smith et al. 1999);",
                    "NASA Glenn database refits (NG2002, McBride et al. 2002);",
                    "vinyl alcohol: Goos, Burcat and Ruscic database (T03/10);",
                    "CH3OO from ideal-gas statistical mechanics (RRHO);",
                    "C2 peroxy and C3-C4 species (LLNL) from the detailed n-heptane",
-                   "mechanism of Curran et al. (Combust. Flame 114 (1998) 149)."]
+                   "mechanism of Curran et al. (Combust. Flame 114 (1998) 149);",
+                   "1,2-butadiene (A83rf: Burcat's record as the USC 1,3-butadiene",
+                   "mechanism writes it) and i-C4H5 (H6Wrf: Wang's record as the LLNL",
+                   "iso-octane mechanism writes it), refitted to 5000 K."]
     files = {
         "bas_rxns.inp": reaction_file(["C0-C4 base mechanism."] + note, base),
         "nox_rxns.inp": reaction_file(["NOx sub-mechanism; uses the base mechanism's species."]

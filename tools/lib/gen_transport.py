@@ -10,6 +10,9 @@ with a source key per row:
          M. Mehl, W. J. Pitz, C. K. Westbrook, H. J. Curran,
          Proc. Combust. Inst. 33 (2011) 193), for the C1-C4 species that
          GRI-Mech lacks; LLNL names in brackets where they differ.
+  USC    USC Mech II transport file (H. Wang, X. You, A. V. Joshi,
+         S. G. Davis, A. Laskin, F. Egolfopoulos, C. K. Law, 2007), for
+         1,2-butadiene and i-C4H5; USC names in brackets.
 A species of the mechanism without a row here gets the group-contribution
 estimate of tools/bralo_py/transport.py from its structure.
 
@@ -121,6 +124,12 @@ C4H7O      2    496.0     5.2    0.0    0.0    1.0
 C4H7O-I    2    496.0     5.2    0.0    0.0    1.0  IC4H7O
 """
 
+# Base species that both lack, from USC Mech II; the USC name follows.
+USC = """
+C4H6-12    2    357.0    5.18    0.0    0.0    1.0  C4H612
+C4H5-I     2    357.0    5.18    0.0    0.0    1.0  iC4H5
+"""
+
 # Joback group, ring flag, dTc, dPc (bar), dVc (cm3/mol), dTb (K). The group
 # names are those tools/bralo_py/transport.py assigns from a structure.
 JOBACK = """
@@ -198,9 +207,10 @@ def write(folder):
     with open(os.path.join(folder, "trn_base.dat"), "w", newline="\n") as out:
         out.write(HEADER % ("trn_base.dat", "published transport records of the base species"))
         out.write("! GRI30: GRI-Mech 3.0 transport file (Smith et al. 1999); LLNL: LLNL n-heptane\n"
-                  "! v3.1 transport file (LLNL-MI-536371), name there in brackets where it differs.\n"
+                  "! v3.1 transport file (LLNL-MI-536371), name there in brackets where it differs;\n"
+                  "! USC: USC Mech II transport file (Wang et al. 2007), name there in brackets.\n"
                   "! name geometry eps/k(K) sigma(A) dipole(D) polarisability(A3) Zrot source\n")
-        for source, table in (("GRI30", GRI30), ("LLNL", LLNL)):
+        for source, table in (("GRI30", GRI30), ("LLNL", LLNL), ("USC", USC)):
             for row in rows(table):
                 name = row[0]
                 if name.upper() in seen:
