@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "generator/name_control.h"
 #include "generator/site_library.h"
@@ -140,6 +141,24 @@ TEST(MoleculeLibraryData, RecordsMatchTheirNamesAndTheBaseMechanism) {
   // Radical centres: the peroxy radicals of the library are recognised as such.
   EXPECT_TRUE(library.at(library.findByName("CH3OO")).structure.isPeroxyRadical());
   EXPECT_TRUE(library.at(library.findByName("HO2")).structure.isPeroxyRadical());
+}
+
+TEST(MoleculeLibraryData, OtherSpellingsAndResonanceFormsFindTheBaseSpecies) {
+  std::string output;
+  const speciesLibrary library = shippedMolecules(output);
+  const std::pair<const char*, const char*> cases[] = {
+      {"CC=C=C", "C4H6-12"},  {"C=C[C]=C", "C4H5-I"}, {"[CH2]C=C=C", "C4H5-I"},
+      {"C=CC=C", "C4H6"},     {"C=C[CH2]", "C3H5-A"}, {"CC#CC", ""},  // 2-butyne: generated
+  };
+  for (const auto& [smiles, name] : cases) {
+    const int position = library.findByMolecule(canonicalMolecule(smiles));
+    if (*name == '\0') {
+      EXPECT_EQ(position, speciesLibrary::npos) << smiles;
+      continue;
+    }
+    ASSERT_NE(position, speciesLibrary::npos) << smiles;
+    EXPECT_EQ(library.at(position).name, name) << smiles;
+  }
 }
 
 TEST(MoleculeLibraryData, ProductsOfTheReagentTableAreLibrarySpecies) {

@@ -154,6 +154,8 @@ class LibraryTest(unittest.TestCase):
             (["C3H6"], ["C3H5-A", "H"], 88.5, 1.0),  # allylic C-H bond of propene
             (["CH3CO"], ["CH3", "CO"], 11.0, 1.5),  # acetyl C-C bond
             (["C2H3OH"], ["CH3CHO"], -10.2, 1.0),  # enol-keto: acetaldehyde the more stable
+            # 1,2- to 1,3-butadiene: measured dfH 162.2 and 110.0 kJ/mol (NIST)
+            (["C4H6-12"], ["C4H6"], -12.5, 1.0),
             (["HONO"], ["NO", "OH"], 49.3, 1.0),  # HO-NO bond
         ]
         for reactants, products, expected, tol in cases:
