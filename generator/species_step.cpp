@@ -196,6 +196,19 @@ const std::vector<dispatchRow>& dispatchTable() {
            s.gen.genOabsByRadical(s.m);
          }
          s.gen.genDcmpRadical(s.m);
+         // A dienyl radical of the compact chemistry whose centre is not
+         // next to a C=C has no scission (each would make a triene). It
+         // shifts an H to an allylic site when one lies 1,4 or 1,5 away,
+         // the resonance-stabilised radical going on; with none it takes
+         // the O atom of HO2 and CH3OO, its oxy radical breaking at once.
+         // An allene-bearing one keeps the way back it was made by.
+         int p1 = -1;
+         int p2 = -1;
+         if (!s.compactOn() || !s.nothingWritten() ||
+             s.m.info.findBondPairs(6, 6, 2).size() != 2 || s.m.info.findCumulene(p1, p2) >= 0)
+           return;
+         s.gen.genIsomHShift(s.m);
+         if (s.nothingWritten()) s.gen.genOabsAllylLumped(s.m);
        }},
       {{"Allyl", "AllAllyl", "AlleAllyl"}, {}, [](const stepState& s) {
          s.gen.genDcmpRadical(s.m);

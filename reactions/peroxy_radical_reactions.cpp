@@ -143,7 +143,9 @@ void rxnGenerator::genOabsAllylLumped(const molecule& s) {
   // returns to its diene with H, H2 or HO2, and the diene pool (half of the
   // carbon of 2-methyl-2-butene at 1400 K) ends radicals as H2O. Left out:
   // ring dienyls (their oxy radical would open to a dienyl-vinyl chain) and
-  // allene-substituted radicals (C=C=C).
+  // allene-substituted radicals (C=C=C). A dienyl radical whose centre is
+  // not allylic takes the step at the alkyl rate.
+  const std::string label = s.isAllylicRad() ? "Oabs/by-Allyl/RO2" : "Oabs/by-R/RO2";
   const std::size_t doubleBonds = s.info.findBondPairs(6, 6, 2).size();
   if (doubleBonds == 0 || doubleBonds > 2) return;
   if (doubleBonds == 2) {
@@ -186,7 +188,7 @@ void rxnGenerator::genOabsAllylLumped(const molecule& s) {
                                      std::pair<const char*, const char*>{"CH3OO", "CH3O"}}) {
     std::vector<std::string> withOxy = products;
     withOxy.push_back(oxy);
-    appendReaction({s.name, partner}, withOxy, "Oabs/by-Allyl/RO2", 0);
+    appendReaction({s.name, partner}, withOxy, label, 0);
   }
   flushReactions();
 }

@@ -345,6 +345,36 @@ TEST(SpeciesStep, ShippedLibrariesGiveTheseSpeciesReactions) {
   }
 }
 
+TEST(SpeciesStep, DienylRadicalsWithoutAScissionShiftAnHOrTakeTheOAtom) {
+  // Homoallylic dienyl radicals of the compact chemistry, whose every
+  // scission would make a triene: an allylic H 1,4 away (through a 5-ring)
+  // or 1,5 away (6-ring, across the C=C) moves to the centre; with none
+  // (the only allylic H sits on the neighbour) the O-atom step at the
+  // alkyl rate leaves formaldehyde and a pentadienyl radical. One next to
+  // an allene gets neither (it returns by the step that made it).
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"[CH2]CC(C)=CC=C", {"Isom/R/5pAp"}},
+      {"[CH2]CC=C(C)C=C", {"Isom/R/6pAp"}},
+      {"[CH2]CC(C(C)=C)=CC", {"Isom/R/6pAp", "Isom/R/6pAp"}},
+      {"[CH2]C(C)C=CC=C", {"Oabs/by-R/RO2", "Oabs/by-R/RO2"}},
+      {"[CH2]CC(C)=C=C", {}},
+  };
+  for (const auto& [smiles, labels] : cases) {
+    generatorRun run;
+    run.store.queue.push(queuedSpecies(canonicalMolecule(smiles, "x")));
+    run.start();
+    std::string out = captureStdout([&] { EXPECT_EQ(run.gen.step(), 0) << smiles; });
+    EXPECT_EQ(out.empty(), !labels.empty()) << smiles;
+    std::vector<std::string> written;
+    for (const std::string& line : run.lines("rln")) {
+      const std::size_t dollar = line.find(" $ ");
+      if (dollar != std::string::npos)
+        written.push_back(line.substr(dollar + 3, line.find(' ', dollar + 3) - dollar - 3));
+    }
+    EXPECT_EQ(written, labels) << smiles;
+  }
+}
+
 TEST(GenerationSummary, GroupsByCarbonNumberAndSignedTypeCode) {
   generatorRun run;
   run.start();
