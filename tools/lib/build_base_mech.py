@@ -855,17 +855,26 @@ def nc7_blocks(chem_text, base_names):
     return blocks
 
 
-def nc7_records(therm_text, ic8_therm_text):
-    """NASA records of NC7_SPECIES, renamed, elements in C, H, O order. A
-    record whose two polynomials do not join at their common temperature is
-    refitted to its own heat capacity (H and S at 298.15 K kept)."""
-    records = {rec.name: rec for rec, _, _ in ck.read_thermo(therm_text)[0]}
-    later = {rec.name: rec for rec, _, _ in ck.read_thermo(ic8_therm_text)[0]}
+def records_by_name(therm_text):
+    """The NASA records of a CHEMKIN thermo file by species name."""
+    return {rec.name: rec for rec, _, _ in ck.read_thermo(therm_text)[0]}
+
+
+def element_list(rec):
+    """rec's elements with their counts, in C, H, O, N order."""
+    comp = rec.composition()
+    return [(sym, comp[sym]) for sym in ("C", "H", "O", "N") if comp.get(sym)]
+
+
+def nc7_records(records, later):
+    """NASA records of NC7_SPECIES, renamed, from the n-heptane file's records
+    or, for IC8_THERMO, the iso-octane file's (later). A record whose two
+    polynomials do not join at their common temperature is refitted to its
+    own heat capacity (H and S at 298.15 K kept)."""
     out = []
     for ours, source in NC7_SPECIES:
         rec = later[IC8_THERMO[ours]] if ours in IC8_THERMO else records[source]
-        comp = rec.composition()
-        elements = [(sym, comp[sym]) for sym in ("C", "H", "O", "N") if comp.get(sym)]
+        elements = element_list(rec)
         joined = ck.Nasa7(ours, elements, rec.t_low, rec.t_high, rec.t_mid, rec.high,
                           rec.low, note="LLNL")
         t = rec.t_mid
@@ -1003,19 +1012,18 @@ def extended_record(name, elements, rec, note):
                         t_low=max(200.0, rec.t_low), t_mid=1000.0, t_high=5000.0, note=note)
 
 
-def butadiene_records(ic8_therm_text):
-    """Records of 1,2-butadiene and i-C4H5 (USC_THERMO, IC8_RADICAL_THERMO)."""
+def butadiene_records(later):
+    """Records of 1,2-butadiene and i-C4H5 (USC_THERMO, IC8_RADICAL_THERMO;
+    later holds the iso-octane file's records)."""
     out = []
     for name, (elements, t_low, t_mid, t_high, high, low, note) in USC_THERMO.items():
         rec = ck.Nasa7(name, elements, t_low, t_high, t_mid, high, low, note=note)
         out.append(extended_record(name, elements, rec, note))
-    later = {rec.name: rec for rec, _, _ in ck.read_thermo(ic8_therm_text)[0]}
     for name, source in IC8_RADICAL_THERMO.items():
         rec = later[source]
         if not rec.t_mid:
             rec.t_mid = 1000.0
-        comp = rec.composition()
-        elements = [(sym, comp[sym]) for sym in ("C", "H") if comp.get(sym)]
+        elements = element_list(rec)
         out.append(extended_record(name, elements, rec, "H6Wrf"))
     return out
 
@@ -1128,7 +1136,7 @@ def main():
         with open(path) as f:
             return f.read()
 
-    gri_thermo = {rec.name: rec for rec, _, _ in ck.read_thermo(read("therm.dat"))[0]}
+    gri_thermo = records_by_name(read("therm.dat"))
     base, nox = split_gri(gri_blocks(read("chem.inp")))
     base += literature_base_blocks()
     base += nc7_blocks(read("chem.inp", args.nc7), BASE_GRI_SPECIES + ["CH3CO"])
@@ -1142,8 +1150,9 @@ def main():
     base_records = [gri_thermo[name] for name in BASE_GRI_SPECIES]
     base_records += [helium_record(), methylperoxy_record(), glenn_record("CH3OOH"),
                      glenn_record("CH3CO"), burcat_record("C2H3OH")]
-    base_records += nc7_records(read("therm.dat", args.nc7), read("therm.dat", args.ic8))
-    base_records += butadiene_records(read("therm.dat", args.ic8))
+    ic8_thermo = records_by_name(read("therm.dat", args.ic8))
+    base_records += nc7_records(records_by_name(read("therm.dat", args.nc7)), ic8_thermo)
+    base_records += butadiene_records(ic8_thermo)
     base_records = on_reference(base_records)
     nox_records = [gri_thermo[name] for name in NOX_GRI_SPECIES] + [glenn_record("HONO")]
 
