@@ -334,7 +334,12 @@ TEST(SpeciesStep, ShippedLibrariesGiveTheseSpeciesReactions) {
   // as an acyl radical that has no carbon to lose CO from; and a secondary
   // allylic radical next to an allene (hepta-1,2-dien-4-yl, made from a
   // dienyl radical by its O-atom step), which has no scission of its own.
-  for (const char* smiles : {"CC(=O)C=O", "O=[C]C(=O)C=C", "O=[C]O", "C=C=C[CH]CCC"}) {
+  // Last, three radicals the branched alkenes make through O addition and
+  // CO loss: a vinoxy radical between a ketone and an aldehyde group with an
+  // OH on it or on its side chain, and an allylic radical whose C=C carries
+  // an aldehyde group and an enol OH.
+  for (const char* smiles : {"CC(=O)C=O", "O=[C]C(=O)C=C", "O=[C]O", "C=C=C[CH]CCC",
+                             "O=C(C)[C](O)C=O", "O=C(C)[C](CO)C=O", "O=CC([CH]C)=CO"}) {
     generatorRun run;
     run.addLibrary("[H]", "H", 1);  // an H atom that leaves is the library's species
     run.store.queue.push(queuedSpecies(canonicalMolecule(smiles, "x")));
