@@ -33,11 +33,10 @@ Sources of the figures:
   (IC8_BASE_GAPS) or had with an unsound barrier (IC8_REVISED).
   Pass --ic8 DIR to read another copy.
 - USC Mech II (Wang, You, Joshi, Davis, Laskin, Egolfopoulos and Law, 2007):
-  rate constants of 1,2-butadiene, the i-C4H5 radical and 1,3-butadiene's H
-  abstractions to it (USC_BUTADIENE_BLOCKS); 1,2-butadiene's NASA record as
-  the USC 1,3-butadiene mechanism (Laskin, Wang and Law 2000) writes it,
-  i-C4H5's from the LLNL iso-octane file above (Wang's record), both
-  refitted to 5000 K.
+  rate constants of 1,2-butadiene and the i-C4H5 radical
+  (USC_BUTADIENE_BLOCKS); 1,2-butadiene's NASA record as the USC 1,3-butadiene
+  mechanism (Laskin, Wang and Law 2000) writes it, i-C4H5's from the LLNL
+  iso-octane file above (Wang's record), both refitted to 5000 K.
 - Rate constants of the chemistry GRI-Mech lacks (CH3OO, CH3OOH, CH3CO, HONO):
   the evaluations and studies named beside each reaction (IUPAC: Atkinson et
   al., Atmos. Chem. Phys. 4 (2004) 1461 and 6 (2006) 3625; Tsang and Hampson,
@@ -781,15 +780,8 @@ NC7_REPLACED = {
 # channels to vinylacetylene (i-C4H5 + H = C4H4 + H2, + OH = C4H4 + H2O),
 # which the base does not hold, and the C4H5 and C4H6 isomerisations to
 # species it does not hold. i-C4H5 + HO2 = C2H3 + CH2CO + OH is written one
-# way (three products).
-# 1,3-Butadiene (C4H6) loses an inner H to i-C4H5 by the source's abstractions
-# by H, O, OH and CH3 (it writes none by HO2 or O2: HO2 adds, to C4H6O25 and
-# C2H3CHOCH2 + OH). Its abstractions of a terminal H (to n-C4H5) and those by
-# C2H3, C3H3 and allyl are not taken, nor its other channels; the rest of its
-# consumption is the n-heptane mechanism's. These four rows were read from a
-# public copy of the source's C4 block as a later mechanism built on it
-# carries it (Needham's HFO-1234yf mechanism, 2015), where the 1,2-butadiene
-# and i-C4H5 rows below read as here.
+# way (three products). 1,3-butadiene's own H abstractions to i-C4H5 stay out
+# as well: its consumption is the n-heptane mechanism's, unchanged here.
 USC_BUTADIENE_BLOCKS = [
     # 1,2-butadiene
     ("C4H6-12<=>C4H5-I+H", 4.2e15, 0.0, 92600.0),
@@ -802,11 +794,6 @@ USC_BUTADIENE_BLOCKS = [
     ("C4H6-12+O<=>C4H5-I+OH", 1.8e11, 0.7, 5880.0),
     ("C4H6-12+OH<=>C4H5-I+H2O", 3.1e6, 2.0, -298.0),
     ("C4H6-12<=>C4H6", 3.0e13, 0.0, 65000.0),
-    # 1,3-butadiene's abstractions of an inner H
-    ("C4H6+H<=>C4H5-I+H2", 6.65e5, 2.53, 9240.0),
-    ("C4H6+O<=>C4H5-I+OH", 7.5e6, 1.9, 3740.0),
-    ("C4H6+OH<=>C4H5-I+H2O", 3.1e6, 2.0, 430.0),
-    ("C4H6+CH3<=>C4H5-I+CH4", 1.0e14, 0.0, 19800.0),
     # i-C4H5
     ("C4H6<=>C4H5-I+H", 5.7e36, -6.27, 112353.0),
     ("C4H5-I+H<=>C3H3+CH3", 2.0e13, 0.0, 2000.0),
