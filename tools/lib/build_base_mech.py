@@ -781,7 +781,9 @@ NC7_REPLACED = {
 # which the base does not hold, and the C4H5 and C4H6 isomerisations to
 # species it does not hold. i-C4H5 + HO2 = C2H3 + CH2CO + OH is written one
 # way (three products). 1,3-butadiene's own H abstractions to i-C4H5 stay out
-# as well: its consumption is the n-heptane mechanism's, unchanged here.
+# as well: its consumption is the n-heptane mechanism's, unchanged here. They
+# wait on vinylacetylene: without i-C4H5 = C4H4 + H the radical they make
+# ends chains instead of returning its H atom (docs/chemistry-trials.md).
 USC_BUTADIENE_BLOCKS = [
     # 1,2-butadiene
     ("C4H6-12<=>C4H5-I+H", 4.2e15, 0.0, 92600.0),
