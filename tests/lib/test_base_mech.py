@@ -156,6 +156,9 @@ class LibraryTest(unittest.TestCase):
             (["C2H3OH"], ["CH3CHO"], -10.2, 1.0),  # enol-keto: acetaldehyde the more stable
             # 1,2- to 1,3-butadiene: measured dfH 162.2 and 110.0 kJ/mol (NIST)
             (["C4H6-12"], ["C4H6"], -12.5, 1.0),
+            # 1,3-butadiene's H2 elimination to vinylacetylene: measured dfH 110.0
+            # and 294.6 kJ/mol (NIST; vinylacetylene by hydrogenation, Roth et al. 1991)
+            (["C4H6"], ["C4H4", "H2"], 44.1, 1.5),
             (["HONO"], ["NO", "OH"], 49.3, 1.0),  # HO-NO bond
         ]
         for reactants, products, expected, tol in cases:

@@ -33,10 +33,12 @@ Sources of the figures:
   (IC8_BASE_GAPS) or had with an unsound barrier (IC8_REVISED).
   Pass --ic8 DIR to read another copy.
 - USC Mech II (Wang, You, Joshi, Davis, Laskin, Egolfopoulos and Law, 2007):
-  rate constants of 1,2-butadiene and the i-C4H5 radical
-  (USC_BUTADIENE_BLOCKS); 1,2-butadiene's NASA record as the USC 1,3-butadiene
-  mechanism (Laskin, Wang and Law 2000) writes it, i-C4H5's from the LLNL
-  iso-octane file above (Wang's record), both refitted to 5000 K.
+  rate constants of 1,2-butadiene, the i-C4H5 radical, 1,3-butadiene's H
+  abstractions to it and vinylacetylene (USC_BUTADIENE_BLOCKS);
+  1,2-butadiene's NASA record as the USC 1,3-butadiene mechanism (Laskin,
+  Wang and Law 2000) writes it, i-C4H5's from the LLNL iso-octane file above
+  (Wang's record), and vinylacetylene's as USC Mech II writes it
+  (USC_VINYLACETYLENE), each refitted to 5000 K.
 - Rate constants of the chemistry GRI-Mech lacks (CH3OO, CH3OOH, CH3CO, HONO):
   the evaluations and studies named beside each reaction (IUPAC: Atkinson et
   al., Atmos. Chem. Phys. 4 (2004) 1461 and 6 (2006) 3625; Tsang and Hampson,
@@ -769,21 +771,36 @@ NC7_REPLACED = {
 }
 
 
-# 1,2-Butadiene (C4H6-12) and the buta-1,2-dien-4-yl radical (i-C4H5, C4H5-I,
-# CH2=C=CH-CH2. <-> CH2=CH-C.=CH2), with their rate constants from USC Mech II
-# (Wang, You, Joshi, Davis, Laskin, Egolfopoulos & Law, 2007; names C4H612,
-# iC4H5, aC3H4, pC3H4 there). The generator makes both from the methylbutenes
-# and isoprene (the radical from isoprene's radicals + HO2, 1,2-butadiene from
-# the radical + H and from the 2-methylbutenyl radicals) and, as base
-# species, refers to them instead of generating their chemistry. Every row of
-# the source among the base species and these two is taken; left out are the
-# channels to vinylacetylene (i-C4H5 + H = C4H4 + H2, + OH = C4H4 + H2O),
-# which the base does not hold, and the C4H5 and C4H6 isomerisations to
-# species it does not hold. i-C4H5 + HO2 = C2H3 + CH2CO + OH is written one
-# way (three products). 1,3-butadiene's own H abstractions to i-C4H5 stay out
-# as well: its consumption is the n-heptane mechanism's, unchanged here. They
-# wait on vinylacetylene: without i-C4H5 = C4H4 + H the radical they make
-# ends chains instead of returning its H atom (docs/chemistry-trials.md).
+# 1,2-Butadiene (C4H6-12), the buta-1,2-dien-4-yl radical (i-C4H5, C4H5-I,
+# CH2=C=CH-CH2. <-> CH2=CH-C.=CH2) and vinylacetylene (C4H4, CH2=CH-C#CH),
+# with their rate constants from USC Mech II (Wang, You, Joshi, Davis,
+# Laskin, Egolfopoulos & Law, 2007; names C4H612, iC4H5, aC3H4, pC3H4 there).
+# The generator makes the first two from the methylbutenes and isoprene (the
+# radical from isoprene's radicals + HO2, 1,2-butadiene from the radical + H
+# and from the 2-methylbutenyl radicals) and, as base species, refers to all
+# three instead of generating their chemistry. Every row of the source's
+# 1,2-butadiene and i-C4H5 blocks among the base species is taken; left out
+# are the C4H5 and C4H6 isomerisations to species the base does not hold.
+# i-C4H5 + HO2 = C2H3 + CH2CO + OH is written one way (three products).
+# 1,3-Butadiene (C4H6) loses an inner H to i-C4H5 by the source's abstractions
+# by H, O, OH and CH3 (it writes none by HO2 or O2: HO2 adds, to C4H6O25 and
+# C2H3CHOCH2 + OH). Its abstractions of a terminal H (to n-C4H5) and those by
+# C2H3, C3H3 and allyl are not taken, nor its other channels; the rest of its
+# consumption is the n-heptane mechanism's.
+# Vinylacetylene is where i-C4H5 gives its H atom back (C4H4 + H = i-C4H5,
+# whose reverse outruns H and O2 at the radical above about 1300 K) and where
+# its H and OH disproportionations lead; without it the abstractions above
+# end chains. Its rows are the source's among the base species and C4H4: its
+# O-atom addition (to C3H3 + HCO), H addition to i-C4H5, 1,3-butadiene's H2
+# elimination and the four C2 + C2 and C3 + C1 steps that make it (the
+# reverse of C2H3 + C2H2 = C4H4 + H is its main loss to H above about
+# 1000 K). Left out: its H abstractions by H and OH (to n- and i-C4H3, which
+# lead on through C4H2 and H2C4O), its H addition to n-C4H5 and its C2H
+# addition to C6H4, each opening species the base does not hold.
+# The abstractions and the vinylacetylene rows were read from a public copy
+# of the source's C2-C4 blocks as a later mechanism built on it carries them
+# (Needham's HFO-1234yf mechanism, 2015), where the 1,2-butadiene and i-C4H5
+# rows below read as here.
 USC_BUTADIENE_BLOCKS = [
     # 1,2-butadiene
     ("C4H6-12<=>C4H5-I+H", 4.2e15, 0.0, 92600.0),
@@ -796,6 +813,11 @@ USC_BUTADIENE_BLOCKS = [
     ("C4H6-12+O<=>C4H5-I+OH", 1.8e11, 0.7, 5880.0),
     ("C4H6-12+OH<=>C4H5-I+H2O", 3.1e6, 2.0, -298.0),
     ("C4H6-12<=>C4H6", 3.0e13, 0.0, 65000.0),
+    # 1,3-butadiene's abstractions of an inner H
+    ("C4H6+H<=>C4H5-I+H2", 6.65e5, 2.53, 9240.0),
+    ("C4H6+O<=>C4H5-I+OH", 7.5e6, 1.9, 3740.0),
+    ("C4H6+OH<=>C4H5-I+H2O", 3.1e6, 2.0, 430.0),
+    ("C4H6+CH3<=>C4H5-I+CH4", 1.0e14, 0.0, 19800.0),
     # i-C4H5
     ("C4H6<=>C4H5-I+H", 5.7e36, -6.27, 112353.0),
     ("C4H5-I+H<=>C3H3+CH3", 2.0e13, 0.0, 2000.0),
@@ -804,6 +826,16 @@ USC_BUTADIENE_BLOCKS = [
     ("C4H5-I+HO2=>C2H3+CH2CO+OH", 6.6e12, 0.0, 0.0),
     ("C4H5-I+H2O2<=>C4H6+HO2", 1.21e10, 0.0, -596.0),
     ("C4H5-I+O2<=>CH2CO+CH2CHO", 2.16e10, 0.0, 2500.0),
+    ("C4H5-I+H<=>C4H4+H2", 3.0e13, 0.0, 0.0),
+    ("C4H5-I+OH<=>C4H4+H2O", 4.0e12, 0.0, 0.0),
+    # vinylacetylene
+    ("C4H4+H<=>C4H5-I", 4.9e51, -11.92, 17700.0),
+    ("C4H4+O<=>C3H3+HCO", 6.0e8, 1.45, -860.0),
+    ("C4H6<=>C4H4+H2", 2.5e15, 0.0, 94700.0),
+    ("C2H3+C2H2<=>C4H4+H", 2.0e18, -1.68, 10600.0),
+    ("C2H4+C2H<=>C4H4+H", 1.2e13, 0.0, 0.0),
+    ("C3H3+HCCO<=>C4H4+CO", 2.5e13, 0.0, 0.0),
+    ("C3H3+CH2<=>C4H4+H", 5.0e13, 0.0, 0.0),
 ]
 
 
@@ -998,6 +1030,22 @@ USC_THERMO = {
                 [1.023467, 0.3495919e-01, -0.2200905e-04, 0.6942272e-08, -0.7879187e-12,
                  0.1811799e+05, 0.1975066e+02], "A83rf"),
 }
+# Vinylacetylene: USC Mech II's own record "USC/07", 300-1000-5000 K, as a
+# public transcription of the source's thermo file (2013 download) carries
+# it (six significant figures): dfH(298) 69.3 kcal/mol, S 66.6 cal/(mol K),
+# against the measured 70.4 (hydrogenation calorimetry, Roth, Adamczak et
+# al. 1991, as NIST lists it). Its upper polynomial is
+# written to 5000 K but climbs past the classical limit above 3500 K (Cp/R
+# 21.0 at 3000 K, 26.8 at 5000 K against 22 for eight atoms), so it is read as
+# a 3000 K record and refitted to 5000 K as the two above. (elements, T low,
+# T mid, T high as used, high-range coefficients, low-range coefficients,
+# source code of the refit)
+USC_VINYLACETYLENE = {
+    "C4H4": ([("C", 4), ("H", 4)], 300.0, 1000.0, 3000.0,
+             [7.25396, 0.0139141, -5.29322e-06, 8.34805e-10, -3.51979e-14, 31766.0, -12.6295],
+             [0.58857, 0.0365467, -3.4107e-05, 1.66526e-08, -3.00646e-12, 33359.5, 20.6579],
+             "USCrf"),
+}
 # i-C4H5: the record "H6W/94" (Wang) that the LLNL iso-octane release carries
 # as C4H5 (its i-C4H5: IC5H7O = C4H5 + CH2O), 200-3000 K, no common
 # temperature given (the file's 1000 K): dfH(298) 77.4 kcal/mol.
@@ -1015,8 +1063,9 @@ def extended_record(name, elements, rec, note):
 
 
 def butadiene_records(later):
-    """Records of 1,2-butadiene and i-C4H5 (USC_THERMO, IC8_RADICAL_THERMO;
-    later holds the iso-octane file's records)."""
+    """Records of 1,2-butadiene, i-C4H5 and vinylacetylene (USC_THERMO,
+    IC8_RADICAL_THERMO, USC_VINYLACETYLENE; later holds the iso-octane file's
+    records)."""
     out = []
     for name, (elements, t_low, t_mid, t_high, high, low, note) in USC_THERMO.items():
         rec = ck.Nasa7(name, elements, t_low, t_high, t_mid, high, low, note=note)
@@ -1027,6 +1076,9 @@ def butadiene_records(later):
             rec.t_mid = 1000.0
         elements = element_list(rec)
         out.append(extended_record(name, elements, rec, "H6Wrf"))
+    for name, (elements, t_low, t_mid, t_high, high, low, note) in USC_VINYLACETYLENE.items():
+        rec = ck.Nasa7(name, elements, t_low, t_high, t_mid, high, low, note=note)
+        out.append(extended_record(name, elements, rec, note))
     return out
 
 
@@ -1164,8 +1216,9 @@ def main():
             "chemistry from the detailed n-heptane mechanism of Curran et al.",
             "(Combust. Flame 114 (1998) 149; LLNL), a few of them from the later",
             "LLNL iso-octane release; vinyl alcohol from the n-pentanol mechanism",
-            "of Heufer et al. (Energy Fuels 26 (2012) 6678); 1,2-butadiene and i-C4H5",
-            "from USC Mech II (Wang et al. 2007); for the other species GRI-Mech",
+            "of Heufer et al. (Energy Fuels 26 (2012) 6678); 1,2-butadiene, i-C4H5,",
+            "vinylacetylene and 1,3-butadiene's H abstractions to i-C4H5 from",
+            "USC Mech II (Wang et al. 2007); for the other species GRI-Mech",
             "lacks, the evaluations named in the script. Units: cal/mole, moles."]
     thermo_note = ["Built by tools/lib/build_base_mech.py; edit the script, not this file.",
                    "NASA 7-coefficient polynomials: GRI-Mech 3.0 (Smith et al. 1999);",
@@ -1176,7 +1229,8 @@ def main():
                    "mechanism of Curran et al. (Combust. Flame 114 (1998) 149);",
                    "1,2-butadiene (A83rf: Burcat's record as the USC 1,3-butadiene",
                    "mechanism writes it) and i-C4H5 (H6Wrf: Wang's record as the LLNL",
-                   "iso-octane mechanism writes it), refitted to 5000 K."]
+                   "iso-octane mechanism writes it), refitted to 5000 K; vinylacetylene",
+                   "(USCrf: USC Mech II's record, refitted the same way)."]
     files = {
         "bas_rxns.inp": reaction_file(["C0-C4 base mechanism."] + note, base),
         "nox_rxns.inp": reaction_file(["NOx sub-mechanism; uses the base mechanism's species."]

@@ -12,7 +12,9 @@ with a source key per row:
          GRI-Mech lacks; LLNL names in brackets where they differ.
   USC    USC Mech II transport file (H. Wang, X. You, A. V. Joshi,
          S. G. Davis, A. Laskin, F. Egolfopoulos, C. K. Law, 2007), for
-         1,2-butadiene and i-C4H5; USC names in brackets.
+         1,2-butadiene, i-C4H5 and vinylacetylene; USC names in brackets.
+         Vinylacetylene's row (357 K, 5.18 A, as for the other C4 species)
+         as Wang's C2-C3 transport file writes it, J. A. Miller's figures.
 A species of the mechanism without a row here gets the group-contribution
 estimate of tools/bralo_py/transport.py from its structure.
 
@@ -128,6 +130,7 @@ C4H7O-I    2    496.0     5.2    0.0    0.0    1.0  IC4H7O
 USC = """
 C4H6-12    2    357.0    5.18    0.0    0.0    1.0  C4H612
 C4H5-I     2    357.0    5.18    0.0    0.0    1.0  iC4H5
+C4H4       2    357.0    5.18    0.0    0.0    1.0
 """
 
 # Joback group, ring flag, dTc, dPc (bar), dVc (cm3/mol), dTb (K). The group
