@@ -38,7 +38,7 @@ Sources of the figures:
   1,2-butadiene's NASA record as the USC 1,3-butadiene mechanism (Laskin,
   Wang and Law 2000) writes it, i-C4H5's from the LLNL iso-octane file above
   (Wang's record), and vinylacetylene's as USC Mech II writes it
-  (USC_VINYLACETYLENE), each refitted to 5000 K.
+  (USC_THERMO), each refitted to 5000 K.
 - Rate constants of the chemistry GRI-Mech lacks (CH3OO, CH3OOH, CH3CO, HONO):
   the evaluations and studies named beside each reaction (IUPAC: Atkinson et
   al., Atmos. Chem. Phys. 4 (2004) 1461 and 6 (2006) 3625; Tsang and Hampson,
@@ -1029,18 +1029,14 @@ USC_THERMO = {
                  0.1267342e+05, -0.6982662e+02],
                 [1.023467, 0.3495919e-01, -0.2200905e-04, 0.6942272e-08, -0.7879187e-12,
                  0.1811799e+05, 0.1975066e+02], "A83rf"),
-}
-# Vinylacetylene: USC Mech II's own record "USC/07", 300-1000-5000 K, as a
-# public transcription of the source's thermo file (2013 download) carries
-# it (six significant figures): dfH(298) 69.3 kcal/mol, S 66.6 cal/(mol K),
-# against the measured 70.4 (hydrogenation calorimetry, Roth, Adamczak et
-# al. 1991, as NIST lists it). Its upper polynomial is
-# written to 5000 K but climbs past the classical limit above 3500 K (Cp/R
-# 21.0 at 3000 K, 26.8 at 5000 K against 22 for eight atoms), so it is read as
-# a 3000 K record and refitted to 5000 K as the two above. (elements, T low,
-# T mid, T high as used, high-range coefficients, low-range coefficients,
-# source code of the refit)
-USC_VINYLACETYLENE = {
+    # Vinylacetylene: USC Mech II's own record "USC/07", 300-1000-5000 K, as a
+    # public transcription of the source's thermo file (2013 download) carries
+    # it (six significant figures): dfH(298) 69.3 kcal/mol, S 66.6 cal/(mol K),
+    # against the measured 70.4 (hydrogenation calorimetry, Roth, Adamczak et
+    # al. 1991, as NIST lists it). Its upper polynomial is
+    # written to 5000 K but climbs past the classical limit above 3500 K (Cp/R
+    # 21.0 at 3000 K, 26.8 at 5000 K against 22 for eight atoms), so it is read as
+    # a 3000 K record and refitted to 5000 K as the other C4 records here.
     "C4H4": ([("C", 4), ("H", 4)], 300.0, 1000.0, 3000.0,
              [7.25396, 0.0139141, -5.29322e-06, 8.34805e-10, -3.51979e-14, 31766.0, -12.6295],
              [0.58857, 0.0365467, -3.4107e-05, 1.66526e-08, -3.00646e-12, 33359.5, 20.6579],
@@ -1063,9 +1059,8 @@ def extended_record(name, elements, rec, note):
 
 
 def butadiene_records(later):
-    """Records of 1,2-butadiene, i-C4H5 and vinylacetylene (USC_THERMO,
-    IC8_RADICAL_THERMO, USC_VINYLACETYLENE; later holds the iso-octane file's
-    records)."""
+    """Records of 1,2-butadiene, vinylacetylene and i-C4H5 (USC_THERMO,
+    IC8_RADICAL_THERMO; later holds the iso-octane file's records)."""
     out = []
     for name, (elements, t_low, t_mid, t_high, high, low, note) in USC_THERMO.items():
         rec = ck.Nasa7(name, elements, t_low, t_high, t_mid, high, low, note=note)
@@ -1076,9 +1071,6 @@ def butadiene_records(later):
             rec.t_mid = 1000.0
         elements = element_list(rec)
         out.append(extended_record(name, elements, rec, "H6Wrf"))
-    for name, (elements, t_low, t_mid, t_high, high, low, note) in USC_VINYLACETYLENE.items():
-        rec = ck.Nasa7(name, elements, t_low, t_high, t_mid, high, low, note=note)
-        out.append(extended_record(name, elements, rec, note))
     return out
 
 
